@@ -1,0 +1,121 @@
+#pragma once
+// The drawing area the forms runtime gives every user control: a persistent image
+// (what is drawn stays until the next clear) with a DC on it, in pixel scale, plus the
+// surface's settings (background colour and style, fore colour, font, mask colour and
+// mask picture, mouse pointer, enabled flag). It holds no widget: a control can live
+// and draw off-screen (tests, render-control); on a window, a ControlSite shows the
+// image, applies the window region and handles capture and cursors.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+
+namespace forms {
+
+class ControlSite;
+
+inline constexpr int kTwipsPerPixel = 15;
+
+enum class BackStyle { Transparent = 0, Opaque = 1 };
+
+// Mouse pointer kinds of a surface (0 default, 1 arrow, ... 99 custom picture).
+enum class CursorKind { Default = 0, Arrow = 1, Cross = 2, IBeam = 3, Hand = 32649, Custom = 99 };
+
+class ControlSurface {
+ public:
+  ControlSurface();
+  ControlSurface(const ControlSurface&) = delete;
+  ControlSurface& operator=(const ControlSurface&) = delete;
+
+  // --- size ---------------------------------------------------------------------
+  // Size of the control in twips (the extender's Width and Height). Changing it
+  // resizes the image and, when `onResize` is set, calls it at once (re-entrantly).
+  int widthTwips() const { return widthTwips_; }
+  int heightTwips() const { return heightTwips_; }
+  void setSizeTwips(int widthTwips, int heightTwips);
+  void setSizePixels(int width, int height) { setSizeTwips(width * kTwipsPerPixel, height * kTwipsPerPixel); }
+  double scaleWidth() const { return widthTwips_ / double(kTwipsPerPixel); }
+  double scaleHeight() const { return heightTwips_ / double(kTwipsPerPixel); }
+  std::function<void()> onResize;
+
+  // --- image and device context -----------------------------------------------------
+  gdi::Surface& image() { return image_; }
+  const gdi::Surface& image() const { return image_; }
+  gdi::DC& hdc() { return dc_; }
+  // Clears the image to the background colour; the pen goes back to the origin.
+  void cls();
+  // Shows the image now (through the site).
+  void refresh();
+
+  // --- settings ---------------------------------------------------------------
+  gdi::OleColor backColor() const { return backColor_; }
+  // Setting the background colour fills the image with it (as a clear does).
+  void setBackColor(gdi::OleColor color);
+  BackStyle backStyle() const { return backStyle_; }
+  void setBackStyle(BackStyle style);
+  // The fore colour is the DC's pen and text colour.
+  gdi::OleColor foreColor() const { return foreColor_; }
+  void setForeColor(gdi::OleColor color);
+  const gdi::Font& font() const { return dc_.font(); }
+  void setFont(const gdi::Font& font) { dc_.selectFont(font); }
+  gdi::OleColor maskColor() const { return maskColor_; }
+  void setMaskColor(gdi::OleColor color) { maskColor_ = color; }
+  // With the transparent background style, pixels of the mask picture that have the
+  // mask colour are see-through.
+  const std::optional<gdi::Surface>& maskPicture() const { return maskPicture_; }
+  void setMaskPicture(std::optional<gdi::Surface> picture);
+  CursorKind mousePointer() const { return mousePointer_; }
+  void setMousePointer(CursorKind kind);
+  const gdi::Picture& mouseIcon() const { return mouseIcon_; }
+  void setMouseIcon(gdi::Picture icon);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+
+  // Draws `picture` at (x, y) at its own size (PaintPicture).
+  void paintPicture(const gdi::Surface& picture, int x, int y);
+
+  // --- window ---------------------------------------------------------------------
+  // SetWindowRgn: the region clips what is shown and where the mouse hits; nullopt
+  // removes it. The surface keeps the last region (render-control writes it out).
+  void setWindowRegion(std::optional<gdi::Region> region, bool redraw);
+  const std::optional<gdi::Region>& windowRegion() const { return windowRegion_; }
+  // Mouse capture and the cursor, through the site (no site: no capture).
+  void setCapture();
+  void releaseCapture();
+  bool hasCapture() const;  // GetCapture() == this surface's window
+  gdi::Point cursorPosScreen() const;
+  gdi::Point screenToClient(gdi::Point screen) const;
+  void setCursor(CursorKind kind);  // SetCursor
+
+  // The image as the screen shows it: see-through pixels get alpha 0.
+  QImage composedImage() const;
+
+  void setSite(ControlSite* site) { site_ = site; }
+  ControlSite* site() const { return site_; }
+
+ private:
+  void syncDcColours();
+
+  int widthTwips_ = 0;
+  int heightTwips_ = 0;
+  gdi::Surface image_;
+  gdi::DC dc_;
+  gdi::OleColor backColor_ = 0x8000000F;
+  BackStyle backStyle_ = BackStyle::Opaque;
+  gdi::OleColor foreColor_ = 0x80000012;
+  gdi::OleColor maskColor_ = 0x00C0C0C0;
+  std::optional<gdi::Surface> maskPicture_;
+  CursorKind mousePointer_ = CursorKind::Default;
+  gdi::Picture mouseIcon_;
+  bool enabled_ = true;
+  std::optional<gdi::Region> windowRegion_;
+  ControlSite* site_ = nullptr;
+};
+
+}  // namespace forms

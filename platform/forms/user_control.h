@@ -1,0 +1,142 @@
+#pragma once
+// The base of the program's own controls (XPFrame, TombolTarvex, Tombol). A control
+// derives from UserControl, draws on its ControlSurface, persists itself through a
+// PropertyBag and raises events to its host. The host (a widget on a window, or
+// nothing at all in tests and tools) is a ControlSite.
+//
+// Lifecycle as the host drives it:
+//   created()                      right after construction
+//   initProperties()               a new instance without stored properties, or
+//   readProperties(bag)            an instance loaded from a window definition
+//   resized() / shown()            size changes and the first show
+//   terminated()                   before destruction
+// Input arrives through the handler functions below, in the delivery orders of the
+// runtime (a click is press, release, click; a double click is press, release, click,
+// double click, release); a disabled surface gets none.
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <stdexcept>
+
+#include "platform/forms/control_surface.h"
+#include "platform/forms/property_bag.h"
+#include "platform/gdi/font.h"
+
+namespace forms {
+
+// Arguments of a raised event, passed by reference: the host may change them.
+using EventArgs = QVariantList;
+
+// An error raised by a control (number and text), as the host's error handler sees it.
+class ControlError : public std::runtime_error {
+ public:
+  ControlError(int number, const QString& description)
+      : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+  int number() const { return number_; }
+  const QString& description() const { return description_; }
+
+ private:
+  int number_;
+  QString description_;
+};
+
+struct AmbientProperties {
+  QString displayName;
+  gdi::Font font;
+  bool userMode = true;  // false in design mode
+};
+
+// What a control needs from the place it sits in.
+class ControlSite {
+ public:
+  virtual ~ControlSite() = default;
+  virtual AmbientProperties ambient() const = 0;
+  virtual void propertyChanged(const QString& name) = 0;
+  virtual void raiseEvent(const QString& name, EventArgs& args) = 0;
+  virtual void refresh() = 0;  // show the surface's current image
+  virtual void windowRegionChanged(bool redraw) = 0;
+  virtual void sizeChanged() = 0;  // the control changed its own size
+  virtual void setCapture() = 0;
+  virtual void releaseCapture() = 0;
+  virtual bool hasCapture() const = 0;
+  virtual gdi::Point cursorPosScreen() const = 0;
+  virtual gdi::Point screenToClient(gdi::Point screen) const = 0;
+  virtual void setCursor(CursorKind kind) = 0;
+};
+
+// Mouse buttons and shift state as the handlers receive them.
+namespace mouse {
+inline constexpr short kLeft = 1;
+inline constexpr short kRight = 2;
+inline constexpr short kMiddle = 4;
+}  // namespace mouse
+namespace shift {
+inline constexpr short kShift = 1;
+inline constexpr short kCtrl = 2;
+inline constexpr short kAlt = 4;
+}  // namespace shift
+
+class UserControl {
+ public:
+  explicit UserControl(QString className);
+  virtual ~UserControl();
+  UserControl(const UserControl&) = delete;
+  UserControl& operator=(const UserControl&) = delete;
+
+  const QString& className() const { return className_; }
+  ControlSurface& surface() { return surface_; }
+  const ControlSurface& surface() const { return surface_; }
+
+  // The site; nullptr until a host attaches one (then events go nowhere, ambient
+  // properties are the defaults: run mode, display name = class name).
+  void setSite(ControlSite* site);
+  ControlSite* site() const { return site_; }
+
+  // Properties by name, for window definitions and tools: these go through the
+  // control's own getters and setters. Unknown names return an invalid QVariant / false.
+  virtual QVariant property(const QString& name) const;
+  virtual bool setProperty(const QString& name, const QVariant& value);
+
+  // --- lifecycle (called by the host) ------------------------------------------------
+  virtual void created() {}
+  virtual void initProperties() {}
+  virtual void readProperties(const PropertyBag& bag) { (void)bag; }
+  virtual void writeProperties(PropertyBag& bag) const { (void)bag; }
+  virtual void resized() {}
+  virtual void shown() {}
+  virtual void paintRequested() {}
+  virtual void terminated() {}
+
+  // --- input (called by the host) -----------------------------------------------------
+  virtual void mouseDown(short button, short shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void mouseMove(short button, short shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void mouseUp(short button, short shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void click() {}
+  virtual void dblClick() {}
+  virtual void keyDown(short& keyCode, short& shift) { (void)keyCode, (void)shift; }
+  virtual void keyPress(short& keyAscii) { (void)keyAscii; }
+  virtual void keyUp(short& keyCode, short& shift) { (void)keyCode, (void)shift; }
+  virtual void gotFocus() {}
+  virtual void lostFocus() {}
+
+ protected:
+  // PropertyChanged: tells the host that a property changed.
+  void propertyChanged(const QString& name);
+  // Raises an event to the host; `args` may be changed by the host.
+  void raiseEvent(const QString& name, EventArgs& args);
+  void raiseEvent(const QString& name) { EventArgs none; raiseEvent(name, none); }
+  AmbientProperties ambient() const;
+  // Raises an error to the caller of the current property or method.
+  [[noreturn]] void raiseError(int number, const QString& description) const {
+    throw ControlError(number, description);
+  }
+
+ private:
+  QString className_;
+  ControlSurface surface_;
+  ControlSite* site_ = nullptr;
+};
+
+}  // namespace forms
