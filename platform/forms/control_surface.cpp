@@ -1,0 +1,115 @@
+#include "platform/forms/control_surface.h"
+
+#include <cmath>
+
+#include "platform/forms/user_control.h"
+
+namespace forms {
+
+namespace {
+gdi::ColorRef resolved(gdi::OleColor c) { return gdi::translateOleColor(c).value_or(c); }
+}  // namespace
+
+ControlSurface::ControlSurface() : dc_(image_) {
+  dc_.setBkMode(gdi::BkMode::Transparent);  // text on a control surface never fills its background
+  syncDcColours();
+}
+
+void ControlSurface::setSizeTwips(int widthTwips, int heightTwips) {
+  if (widthTwips < 0) widthTwips = 0;
+  if (heightTwips < 0) heightTwips = 0;
+  if (widthTwips == widthTwips_ && heightTwips == heightTwips_) return;
+  widthTwips_ = widthTwips;
+  heightTwips_ = heightTwips;
+  const int w = int(std::lround(scaleWidth()));
+  const int h = int(std::lround(scaleHeight()));
+  image_.resize(w, h, resolved(backColor_));
+  if (site_) site_->sizeChanged();
+  if (onResize) onResize();
+}
+
+void ControlSurface::cls() {
+  image_.fill(resolved(backColor_));
+  dc_.moveTo(0, 0);
+}
+
+void ControlSurface::refresh() {
+  if (site_) site_->refresh();
+}
+
+void ControlSurface::setBackColor(gdi::OleColor color) {
+  backColor_ = color;
+  cls();
+  dc_.setBkColor(resolved(color));
+}
+
+void ControlSurface::setBackStyle(BackStyle style) {
+  backStyle_ = style;
+  refresh();
+}
+
+void ControlSurface::setForeColor(gdi::OleColor color) {
+  foreColor_ = color;
+  syncDcColours();
+}
+
+void ControlSurface::syncDcColours() {
+  const gdi::ColorRef c = resolved(foreColor_);
+  dc_.selectPen(gdi::Pen{c, 1, false});
+  dc_.setTextColor(c);
+  dc_.setBkColor(resolved(backColor_));
+}
+
+void ControlSurface::setMaskPicture(std::optional<gdi::Surface> picture) { maskPicture_ = std::move(picture); }
+
+void ControlSurface::setMousePointer(CursorKind kind) { mousePointer_ = kind; }
+void ControlSurface::setMouseIcon(gdi::Picture icon) { mouseIcon_ = std::move(icon); }
+void ControlSurface::setEnabled(bool enabled) { enabled_ = enabled; }
+
+void ControlSurface::paintPicture(const gdi::Surface& picture, int x, int y) {
+  for (int py = 0; py < picture.height(); ++py) {
+    const int dy = y + py;
+    if (dy < 0 || dy >= image_.height()) continue;
+    for (int px = 0; px < picture.width(); ++px) {
+      const int dx = x + px;
+      if (dx >= 0 && dx < image_.width()) image_.at(dx, dy) = picture.at(px, py);
+    }
+  }
+}
+
+void ControlSurface::setWindowRegion(std::optional<gdi::Region> region, bool redraw) {
+  windowRegion_ = std::move(region);
+  if (site_) site_->windowRegionChanged(redraw);
+}
+
+void ControlSurface::setCapture() {
+  if (site_) site_->setCapture();
+}
+void ControlSurface::releaseCapture() {
+  if (site_) site_->releaseCapture();
+}
+bool ControlSurface::hasCapture() const { return site_ && site_->hasCapture(); }
+gdi::Point ControlSurface::cursorPosScreen() const { return site_ ? site_->cursorPosScreen() : gdi::Point{}; }
+gdi::Point ControlSurface::screenToClient(gdi::Point screen) const {
+  return site_ ? site_->screenToClient(screen) : screen;
+}
+void ControlSurface::setCursor(CursorKind kind) {
+  if (site_) site_->setCursor(kind);
+}
+
+QImage ControlSurface::composedImage() const {
+  QImage out = image_.toImage().convertToFormat(QImage::Format_ARGB32);
+  if (backStyle_ == BackStyle::Transparent && maskPicture_) {
+    const std::uint32_t key = gdi::toPixel(resolved(maskColor_));
+    const int w = std::min(out.width(), maskPicture_->width());
+    const int h = std::min(out.height(), maskPicture_->height());
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+      for (int x = 0; x < w; ++x)
+        if (maskPicture_->at(x, y) == key) line[x] = 0;
+    }
+  }
+  return out;
+}
+
+}  // namespace forms

@@ -1,0 +1,31 @@
+#include "platform/forms/user_control.h"
+
+namespace forms {
+
+UserControl::UserControl(QString className) : className_(std::move(className)) {}
+UserControl::~UserControl() = default;
+
+void UserControl::setSite(ControlSite* site) {
+  site_ = site;
+  surface_.setSite(site);
+}
+
+QVariant UserControl::property(const QString&) const { return {}; }
+bool UserControl::setProperty(const QString&, const QVariant&) { return false; }
+
+void UserControl::propertyChanged(const QString& name) {
+  if (site_) site_->propertyChanged(name);
+}
+
+void UserControl::raiseEvent(const QString& name, EventArgs& args) {
+  if (site_) site_->raiseEvent(name, args);
+}
+
+AmbientProperties UserControl::ambient() const {
+  if (site_) return site_->ambient();
+  AmbientProperties a;
+  a.displayName = className_;
+  return a;
+}
+
+}  // namespace forms

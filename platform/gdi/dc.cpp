@@ -1,0 +1,47 @@
+// Device-context state, pixels, fills, text and transfers.
+// (First cut: state and pixels work; the rest is declared, not drawn yet.)
+#include "platform/gdi/dc.h"
+
+namespace gdi {
+
+Point DC::moveTo(int x, int y) { Point old = position_; position_ = {x, y}; return old; }
+Pen DC::selectPen(const Pen& pen) { Pen old = pen_; pen_ = pen; return old; }
+Brush DC::selectBrush(const Brush& brush) { Brush old = brush_; brush_ = brush; return old; }
+FillMode DC::setPolyFillMode(FillMode mode) { FillMode old = fillMode_; fillMode_ = mode; return old; }
+ColorRef DC::setTextColor(ColorRef color) { ColorRef old = textColor_; textColor_ = color; return old; }
+ColorRef DC::setBkColor(ColorRef color) { ColorRef old = bkColor_; bkColor_ = color; return old; }
+BkMode DC::setBkMode(BkMode mode) { BkMode old = bkMode_; bkMode_ = mode; return old; }
+Font DC::selectFont(const Font& font) { Font old = font_; font_ = font; return old; }
+
+ColorRef DC::getPixel(int x, int y) const {
+  if (!surface_->contains(x, y)) return kInvalidColor;
+  return fromPixel(surface_->at(x, y));
+}
+
+ColorRef DC::setPixel(int x, int y, ColorRef color) {
+  if (!surface_->contains(x, y)) return kInvalidColor;
+  surface_->at(x, y) = toPixel(color);
+  return color & 0x00FFFFFFu;
+}
+
+bool DC::fillRect(const Rect&, ColorRef) { return false; }
+bool DC::frameRect(const Rect&, ColorRef) { return false; }
+bool DC::drawFocusRect(const Rect&) { return false; }
+bool DC::fillRgn(const Region&, ColorRef) { return false; }
+bool DC::gradientFill(std::span<const TriVertex>, std::span<const GradientRect>, GradientMode) { return false; }
+Size DC::textExtent(const QString&) const { return {}; }
+TextMetrics DC::textMetrics() const { return {}; }
+bool DC::textOut(int, int, const QString&) { return false; }
+int DC::drawText(const QString&, Rect&, unsigned) { return 0; }
+
+bool bitBlt(DC&, int, int, int, int, const DC&, int, int) { return false; }
+int setDIBitsToDevice(DC&, int, int, int, int, int, int, const DibInfo&, std::span<const std::uint8_t>) { return 0; }
+int stretchDIBits(DC&, int, int, int, int, int, int, int, int, const DibInfo&, std::span<const std::uint8_t>) { return 0; }
+int getDIBits(const Surface&, const DibInfo&, std::span<std::uint8_t>) { return 0; }
+std::size_t dibStride(const DibInfo&) { return 0; }
+std::size_t dibImageSize(const DibInfo&) { return 0; }
+
+QFont Font::toQFont() const { return QFont(name); }
+bool registerFonts() { return false; }
+
+}  // namespace gdi
