@@ -1,0 +1,74 @@
+#include "app/logic/shape_test_session.h"
+
+#include <optional>
+
+namespace tintaro {
+
+namespace {
+
+struct TickPatterns {
+  ShapeTicks normal;
+  std::optional<ShapeTicks> colourBlind;  // picture 1 has none
+};
+
+// Field order: kotak, segitiga, lingkaran, bintang.
+const TickPatterns kTickPatterns[] = {
+    {{1, 0, 1, 1}, std::nullopt},   // square, circle and star; no triangle
+    {{1, 0, 1, 0}, {{1, 0, 0, 0}}},  // colour-blind viewers see only the square
+    {{1, 0, 1, 0}, {{0, 0, 1, 0}}},  // colour-blind viewers see only the circle
+};
+
+}  // namespace
+
+ShapeAnswer classifyShapeTicks(std::int16_t pictureStep, const ShapeTicks& ticks) {
+  if (pictureStep < 0 || pictureStep > ShapeTestSession::kLastTickStep) return ShapeAnswer::Careless;
+  const TickPatterns& patterns = kTickPatterns[pictureStep];
+  if (ticks == patterns.normal) return ShapeAnswer::Normal;
+  if (patterns.colourBlind && ticks == *patterns.colourBlind) return ShapeAnswer::ColourBlind;
+  return ShapeAnswer::Careless;
+}
+
+ShapeAnswer classifyObjectChoice(bool shipChosen) {
+  return shipChosen ? ShapeAnswer::Normal : ShapeAnswer::ColourBlind;
+}
+
+void ShapeTestSession::reset() {
+  pictureStep_ = 0;
+  colourBlindCount_ = 0;
+  carelessCount_ = 0;
+}
+
+void ShapeTestSession::count(ShapeAnswer answer) {
+  switch (answer) {
+    case ShapeAnswer::Normal: break;
+    case ShapeAnswer::ColourBlind: ++colourBlindCount_; break;
+    case ShapeAnswer::Careless: ++carelessCount_; break;
+  }
+}
+
+void ShapeTestSession::advance() {
+  if (onLastPicture()) return;
+  ++pictureStep_;
+}
+
+QString ShapeTestSession::captionForPicture(int pictureNumber) {
+  return QStringLiteral("Tes Buta Warna dengan Bangun Dua Dimensi - %1 of 4 Pictures").arg(pictureNumber);
+}
+
+ShapeVerdict ShapeTestSession::verdict() const {
+  if (carelessCount_ >= 1) return ShapeVerdict::Careless;
+  if (colourBlindCount_ >= 2) return ShapeVerdict::ColourBlind;
+  return ShapeVerdict::Normal;
+}
+
+QString ShapeTestSession::verdictMessage(ShapeVerdict verdict) {
+  switch (verdict) {
+    case ShapeVerdict::Careless:
+      return QStringLiteral("Anda mengerjakan tes ini dengan asal-asalan\r\nHasil Tidak dapat diberikan");
+    case ShapeVerdict::ColourBlind: return QStringLiteral("Anda Buta Warna!");
+    case ShapeVerdict::Normal: return QStringLiteral("Anda tidak menderita buta warna!");
+  }
+  return {};
+}
+
+}  // namespace tintaro
