@@ -24,10 +24,6 @@ ColorRef DC::setPixel(int x, int y, ColorRef color) {
   return color & 0x00FFFFFFu;
 }
 
-bool DC::fillRect(const Rect&, ColorRef) { return false; }
-bool DC::frameRect(const Rect&, ColorRef) { return false; }
-bool DC::drawFocusRect(const Rect&) { return false; }
-bool DC::fillRgn(const Region&, ColorRef) { return false; }
 bool DC::gradientFill(std::span<const TriVertex>, std::span<const GradientRect>, GradientMode) { return false; }
 Size DC::textExtent(const QString&) const { return {}; }
 TextMetrics DC::textMetrics() const { return {}; }
