@@ -9,6 +9,7 @@ bool sameKey(const QString& a, const QString& b) { return a.compare(b, Qt::CaseI
 }  // namespace
 
 QVariant PropertyBag::read(const QString& key, const QVariant& defaultValue) const {
+  if (readObserver_) readObserver_(key, defaultValue);
   for (const auto& [k, v] : entries_)
     if (sameKey(k, key)) return v;
   return defaultValue;

@@ -2,10 +2,13 @@
 // The keyed store in which a user control reads and writes its design-time
 // properties. Keys are matched without regard to case; the order of writing is kept
 // (a window definition lists properties in the order the control wrote them).
+// Value types: integers (int, uint for colours from 0x80000000), double, bool, QString,
+// gdi::Font for fonts and gdi::Picture (shared, may be null) for pictures.
 
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,7 +28,15 @@ class PropertyBag {
   bool isEmpty() const { return entries_.empty(); }
   const std::vector<std::pair<QString, QVariant>>& entries() const { return entries_; }
 
+  // Calls `observer` on every read(), with the key and the default it was read with.
+  // The forms runtime uses it to find keys a control never reads and values whose
+  // type differs from the default's.
+  void observeReads(std::function<void(const QString& key, const QVariant& defaultValue)> observer) const {
+    readObserver_ = std::move(observer);
+  }
+
  private:
+  mutable std::function<void(const QString&, const QVariant&)> readObserver_;
   std::vector<std::pair<QString, QVariant>> entries_;
 };
 

@@ -1,0 +1,111 @@
+#pragma once
+// The forms runtime of the program: its windows (created on first use), the kinds of
+// user controls that definitions may place, where definitions and pictures come from,
+// the message box and the end of the program.
+//
+// The program makes one Runtime after its QApplication and keeps it until the end;
+// forms::runtime() reaches it from anywhere. Tests make one per test.
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/forms/user_control.h"
+#include "platform/forms/window.h"
+
+class QObject;
+
+namespace forms {
+
+class UserControlHost;
+
+using ControlFactory = std::function<std::unique_ptr<UserControl>()>;
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();  // unloads every window
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime that exists now; aborts when there is none.
+  static Runtime& current();
+
+  // --- windows -----------------------------------------------------------------------
+  // The window of that name; the Window object is made on first use (not loaded).
+  Window& window(const QString& name);
+  Window* findWindow(const QString& name) const;
+
+  // --- definitions --------------------------------------------------------------------
+  // Where the definition text of a window comes from. By default the Qt resource
+  // ":/windows/<name>.window".
+  void setDefinitionSource(std::function<QString(const QString& windowName)> source);
+  // Registers a definition text directly (wins over the source).
+  void addDefinition(const QString& windowName, const QString& text);
+  // The definition text of a window; throws DefinitionError when there is none.
+  QString definitionText(const QString& windowName) const;
+
+  // --- user-control kinds ------------------------------------------------------------------
+  void registerControlKind(const QString& className, ControlFactory factory);
+  bool hasControlKind(const QString& className) const;
+  std::unique_ptr<UserControl> createControl(const QString& className) const;
+
+  // --- pictures ------------------------------------------------------------------------------
+  // The program's pictures by key (definitions name them). A null QImage: no such key.
+  void setPictureProvider(std::function<QImage(const QString& key)> provider);
+  QImage picture(const QString& key) const;
+  // The same picture as the drawing layer holds it; one shared object per key.
+  gdi::Picture drawingPicture(const QString& key);
+  // The key a drawing-layer picture came from (for writing definitions); empty if none.
+  QString keyOf(const gdi::Picture& picture) const;
+
+  // --- application ------------------------------------------------------------------------
+  QString applicationTitle() const { return title_; }
+  void setApplicationTitle(const QString& title);
+  void setApplicationIcon(const QImage& icon);
+  // Ambient user mode of every hosted control (false: design mode). Default true.
+  bool userMode() const { return userMode_; }
+  void setUserMode(bool userMode) { userMode_ = userMode; }
+
+  // A modal message box with the text, an OK button only, no icon and the application
+  // title; returns when the user has closed it. With a message hook set, the hook is
+  // called instead (tests).
+  void showMessage(const QString& text);
+  void setMessageHook(std::function<void(const QString& text)> hook) { messageHook_ = std::move(hook); }
+
+  // Ends the program at once: the process exits without any further window events.
+  // With an end hook set, the hook is called instead and the program goes on (tests).
+  void end();
+  void setEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+
+  // --- mouse capture (used by the user-control hosts) ---------------------------------------
+  UserControlHost* captureHolder() const { return capture_; }
+  void setCaptureHolder(UserControlHost* host);
+  void releaseCaptureOf(UserControlHost* host);  // no-op unless `host` holds it
+  // The last mouse position seen by any window, in screen pixels.
+  QPoint lastCursorPos() const;
+
+ private:
+  class MouseFilter;
+  std::map<QString, std::unique_ptr<Window>> windows_;  // by lower-case name
+  std::map<QString, QString> definitions_;
+  std::function<QString(const QString&)> definitionSource_;
+  std::map<QString, ControlFactory> kinds_;  // by lower-case class name
+  std::function<QImage(const QString&)> pictureProvider_;
+  std::map<QString, gdi::Picture> drawingPictures_;
+  QString title_ = QStringLiteral("Tintaro");
+  bool userMode_ = true;
+  std::function<void(const QString&)> messageHook_;
+  std::function<void()> endHook_;
+  UserControlHost* capture_ = nullptr;
+  std::unique_ptr<MouseFilter> mouseFilter_;
+};
+
+// The current runtime (Runtime::current()).
+Runtime& runtime();
+
+}  // namespace forms
