@@ -1,0 +1,113 @@
+#include "controls/xpframe/gradient.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/gdi/rounding.h"
+
+namespace xpframe {
+
+namespace {
+
+// The line set of one gradient: line k runs from (startX(k), startY(k)) to
+// (endX(k), endY(k)); colours are taken from `firstIndex` stepping by `indexStep`.
+struct LinePlan {
+  bool steep = false;
+  std::int64_t offset = 0;     // how far the first line starts outside the area
+  std::int64_t lastIndex = 0;  // m: lines 0..m, colour entries 0..m
+  int fixedFrom = 0;           // steep: start row; shallow: start column
+  int fixedTo = 0;             // steep: end row; shallow: end column
+  bool colourDescends = false;
+};
+
+// Whole degrees in 0..359; the remainder keeps the dividend's sign, so negative
+// angles are brought up by one turn.
+int normalisedAngle(float angleDegrees) {
+  const std::int64_t whole = gdi::roundHalfEven(angleDegrees);
+  std::int64_t a = whole % 360;
+  if (a < 0) a += 360;
+  return int(a);
+}
+
+LinePlan planLines(int width, int height, float angleDegrees) {
+  const int a = normalisedAngle(angleDegrees);
+  const int quadrant = a / 90;
+  const bool oddQuadrant = quadrant % 2 == 1;
+  // Held in single precision, as the colour table is.
+  const float radians = float(a * std::atan(1.0) / 45.0);
+  const double slope = std::fabs(std::tan(double(radians)));
+
+  LinePlan plan;
+  plan.steep = (a >= 45 && a < 135) || (a >= 225 && a < 315);
+  if (plan.steep) {
+    plan.offset = radians == 0.0f ? 0 : gdi::roundHalfEven(double(height) / slope);
+    plan.lastIndex = plan.offset + width - 1;
+    plan.fixedFrom = oddQuadrant ? 0 : height - 1;
+    plan.fixedTo = plan.fixedFrom != 0 ? -1 : height;
+    plan.colourDescends = quadrant == 2 || quadrant == 3;
+  } else {
+    plan.offset = gdi::roundHalfEven(slope * double(width));
+    plan.lastIndex = plan.offset + height - 1;
+    plan.fixedFrom = oddQuadrant ? 0 : width - 1;
+    plan.fixedTo = plan.fixedFrom != 0 ? -1 : width;
+    plan.colourDescends = quadrant == 1 || quadrant == 2;
+  }
+  return plan;
+}
+
+// Entry i blends colour1 into colour2 by i / m, per channel, in single precision.
+std::vector<gdi::ColorRef> colourTable(std::int64_t lastIndex, gdi::ColorRef colour1, gdi::ColorRef colour2) {
+  std::vector<gdi::ColorRef> table(std::size_t(lastIndex) + 1);
+  const float m = float(lastIndex);
+  auto mix = [](int c1, int c2, float t, float u) { return gdi::roundHalfEven(float(c2) * t + float(c1) * u); };
+  for (std::int64_t i = 0; i <= lastIndex; ++i) {
+    const float t = float(i) / m;
+    const float u = 1.0f - t;
+    table[std::size_t(i)] = gdi::rgb(mix(gdi::redOf(colour1), gdi::redOf(colour2), t, u),
+                                     mix(gdi::greenOf(colour1), gdi::greenOf(colour2), t, u),
+                                     mix(gdi::blueOf(colour1), gdi::blueOf(colour2), t, u));
+  }
+  return table;
+}
+
+// Coordinates beyond the 32-bit range cannot be drawn; they only occur for areas far
+// larger than any surface, whose lines the surface clips anyway.
+int clampToInt(std::int64_t v) {
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return int(v);
+}
+
+void drawLine(gdi::DC& dc, gdi::ColorRef colour, int x0, int y0, int x1, int y1) {
+  const gdi::Pen previous = dc.selectPen(gdi::Pen{colour, 1, false});
+  dc.moveTo(x0, y0);
+  dc.lineTo(x1, y1);
+  dc.selectPen(previous);
+}
+
+}  // namespace
+
+void drawGradient(gdi::DC& dc, int width, int height, gdi::ColorRef colour1, gdi::ColorRef colour2,
+                  float angleDegrees) {
+  const LinePlan plan = planLines(width, height, angleDegrees);
+  if (plan.lastIndex <= 0) throw GradientError("gradient has no colour steps");
+  // One table entry per line; a table that cannot be had is the same failure.
+  if (plan.lastIndex >= std::int64_t(std::numeric_limits<int>::max()))
+    throw GradientError("gradient has too many colour steps");
+  const std::vector<gdi::ColorRef> table = colourTable(plan.lastIndex, colour1, colour2);
+
+  for (std::int64_t k = 0; k <= plan.lastIndex; ++k) {
+    const std::int64_t index = plan.colourDescends ? plan.lastIndex - k : k;
+    const gdi::ColorRef colour = table[std::size_t(index)];
+    const int from = clampToInt(k - plan.offset);
+    const int to = clampToInt(k);
+    if (plan.steep)
+      drawLine(dc, colour, from, plan.fixedFrom, to, plan.fixedTo);
+    else
+      drawLine(dc, colour, plan.fixedFrom, from, plan.fixedTo, to);
+  }
+}
+
+}  // namespace xpframe

@@ -1,0 +1,98 @@
+// Painting the frame onto its persistent image: background gradient, header band
+// with caption and icon, and the rounded border that also becomes the window shape.
+#include <exception>
+
+#include "controls/xpframe/gradient.h"
+#include "controls/xpframe/translate_colour.h"
+#include "controls/xpframe/xp_frame.h"
+#include "platform/gdi/rounding.h"
+
+namespace xpframe {
+
+namespace {
+
+// The paint routines go on past a step that fails (a gradient without colour steps,
+// a table too large to have): that part of the picture is simply not drawn.
+template <typename Step>
+void tryStep(Step step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+int clampedSum(std::int64_t a, std::int64_t b) {
+  const std::int64_t s = a + b;
+  if (s > INT32_MAX) return INT32_MAX;
+  if (s < INT32_MIN) return INT32_MIN;
+  return int(s);
+}
+
+}  // namespace
+
+void XPFrame::repaintFrame() {
+  surface().cls();
+  paintBackground();
+  if (style_ == 0) paintHeader();
+  paintBorder();
+  surface().refresh();
+}
+
+void XPFrame::paintBackground() {
+  forms::ControlSurface& s = surface();
+  tryStep([&] {
+    xpframe::drawGradient(s.hdc(), gdi::roundHalfEven(s.scaleWidth()), gdi::roundHalfEven(s.scaleHeight()),
+                          translateColour(backLightColor_), translateColour(backDarkColor_), float(backAngle_));
+  });
+}
+
+void XPFrame::paintHeader() {
+  forms::ControlSurface& s = surface();
+  gdi::DC& dc = s.hdc();
+  // The band covers the top HeaderHeight rows over the full width, over the background.
+  tryStep([&] {
+    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), headerHeight_, translateColour(headerLightColor_),
+                          translateColour(headerDarkColor_), float(headerAngle_));
+  });
+  if (headerFont_) s.setFont(*headerFont_);
+
+  const gdi::Size text = dc.textExtent(caption_);
+  s.setForeColor(translateColour(textColor_));
+  const int letterWidth = dc.textExtent(QStringLiteral("A")).cx;
+
+  const int x = captionLeft(text.cx, letterWidth);
+  const int y = gdi::roundHalfEven((double(headerHeight_) - text.cy) / 2.0);
+  gdi::Rect box{x, y, clampedSum(x, text.cx), clampedSum(y, text.cy)};
+  dc.drawText(caption_, box, 0);
+
+  if (icon_.hasIcon()) icon_.blendOnto(dc, 2, 2);
+}
+
+int XPFrame::captionLeft(int textWidth, int letterWidth) const {
+  const double width = surface().scaleWidth();
+  switch (captionAlignment_) {
+    case 2:  // centred
+      return gdi::roundHalfEven((width - textWidth) / 2.0);
+    case 0:  // left, after the icon when there is one
+      return icon_.hasIcon() ? gdi::roundHalfEven(double(letterWidth) + headerHeight_) : letterWidth;
+    default:  // right, one letter "A" in from the edge
+      return gdi::roundHalfEven(width - textWidth - letterWidth);
+  }
+}
+
+// The border is the ring between two rounded outlines one pixel apart; the outer
+// outline becomes the window shape, so the corners outside it show what lies behind.
+void XPFrame::paintBorder() {
+  forms::ControlSurface& s = surface();
+  const gdi::ColorRef colour = translateColour(borderColor_);
+  const int c = curvature_;
+  const gdi::Region outer = gdi::Region::roundRect(0, 0, gdi::roundHalfEven(s.scaleWidth() + 1),
+                                                   gdi::roundHalfEven(s.scaleHeight() + 1), c, c);
+  const gdi::Region inner = gdi::Region::roundRect(1, 1, gdi::roundHalfEven(s.scaleWidth()),
+                                                   gdi::roundHalfEven(s.scaleHeight()), c, c);
+  const gdi::Region ring = gdi::Region::combine(outer, inner, gdi::CombineMode::Xor);
+  s.hdc().fillRgn(ring, colour);
+  s.setWindowRegion(outer, false);
+}
+
+}  // namespace xpframe
