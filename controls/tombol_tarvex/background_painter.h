@@ -1,0 +1,23 @@
+#pragma once
+// Steps 6 to 8 of the repaint: the background by the background scheme
+// (ButtonStyleColors), then the style rules (ButtonStyle), which write the three
+// border colours and, for styles 5 to 8, paint the style's own gradient over the
+// scheme's background.
+
+#include "controls/tombol_tarvex/button_properties.h"
+#include "controls/tombol_tarvex/button_state.h"
+#include "platform/forms/control_surface.h"
+
+namespace tombol_tarvex {
+
+// The property colour as gradients and ramps use it: resolved when it names a desktop
+// colour; a colour that cannot be resolved is used as it is.
+gdi::ColorRef resolveColour(gdi::OleColor colour);
+
+void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonProperties& props, const ButtonState& state);
+
+// Writes the border colours of the style into `props` and paints the style's own
+// background (only when the scheme is not transparent).
+void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& props, const ButtonState& state);
+
+}  // namespace tombol_tarvex

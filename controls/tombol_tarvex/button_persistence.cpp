@@ -1,0 +1,116 @@
+// Reading and writing the button's properties in the host's property bag. Both walk
+// the keys in one fixed order with the same defaults; a value equal to its default is
+// not written, and a missing key reads as its default.
+
+#include <QVariant>
+
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "controls/tombol_tarvex/variant_convert.h"
+
+namespace tombol_tarvex {
+
+namespace {
+
+struct IntegerKey {
+  const char* key;
+  std::int32_t ButtonProperties::*field;
+};
+struct ColourKey {
+  const char* key;
+  gdi::OleColor ButtonProperties::*field;
+};
+struct BooleanKey {
+  const char* key;
+  bool ButtonProperties::*field;
+};
+
+constexpr IntegerKey kIntegerKeys[] = {
+    {"ButtonShape", &ButtonProperties::buttonShape},
+    {"ButtonStyle", &ButtonProperties::buttonStyle},
+    {"ButtonStyleColors", &ButtonProperties::buttonStyleColors},
+    {"ButtonTheme", &ButtonProperties::buttonTheme},
+    {"ButtonType", &ButtonProperties::buttonType},
+    {"CaptionAlignment", &ButtonProperties::captionAlignment},
+    {"CaptionEffect", &ButtonProperties::captionEffect},
+    {"CaptionStyle", &ButtonProperties::captionStyle},
+    {"DropDown", &ButtonProperties::dropDown},
+    {"PictureAlignment", &ButtonProperties::pictureAlignment},
+};
+
+constexpr ColourKey kColourKeys[] = {
+    {"BackColor", &ButtonProperties::backColor},
+    {"BackColorPressed", &ButtonProperties::backColorPressed},
+    {"BackColorHover", &ButtonProperties::backColorHover},
+    {"BorderColor", &ButtonProperties::borderColor},
+    {"BorderColorPressed", &ButtonProperties::borderColorPressed},
+    {"BorderColorHover", &ButtonProperties::borderColorHover},
+    {"ForeColor", &ButtonProperties::foreColor},
+    {"ForeColorPressed", &ButtonProperties::foreColorPressed},
+    {"ForeColorHover", &ButtonProperties::foreColorHover},
+    {"EffectColor", &ButtonProperties::effectColor},
+};
+
+// After "Caption".
+constexpr BooleanKey kBooleanKeys[] = {
+    {"FocusRect", &ButtonProperties::focusRect},
+    {"Value", &ButtonProperties::value},
+    {"HandPointer", &ButtonProperties::handPointer},
+};
+
+QString keyName(const char* key) { return QString::fromLatin1(key); }
+
+// Colours are stored as 32-bit integers: their bit pattern as a signed value.
+QVariant storedColour(gdi::OleColor c) { return QVariant(qint32(c)); }
+
+std::int32_t readInteger(const forms::PropertyBag& bag, const char* key, std::int32_t fallback) {
+  return std::int32_t(toBits32(bag.read(keyName(key), fallback)).value_or(std::uint32_t(fallback)));
+}
+
+gdi::OleColor readColour(const forms::PropertyBag& bag, const char* key, gdi::OleColor fallback) {
+  return toBits32(bag.read(keyName(key), storedColour(fallback))).value_or(fallback);
+}
+
+bool readBoolean(const forms::PropertyBag& bag, const char* key, bool fallback) {
+  return toBoolean(bag.read(keyName(key), fallback)).value_or(fallback);
+}
+
+gdi::Picture readPicture(const forms::PropertyBag& bag, const char* key) {
+  return bag.read(keyName(key), QVariant()).value<gdi::Picture>();
+}
+
+}  // namespace
+
+void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
+  // Straight into the fields: no presets, no announcements, no repaint (the host's
+  // first show or resize repaints). Font and MouseIcon go through their setters.
+  const ButtonProperties defaults;
+  for (const IntegerKey& k : kIntegerKeys) props_.*k.field = readInteger(bag, k.key, defaults.*k.field);
+  for (const ColourKey& k : kColourKeys) props_.*k.field = readColour(bag, k.key, defaults.*k.field);
+  props_.caption = bag.read(QStringLiteral("Caption"), QString::fromLatin1(kClassName)).toString();
+  for (const BooleanKey& k : kBooleanKeys) props_.*k.field = readBoolean(bag, k.key, defaults.*k.field);
+  props_.picture = readPicture(bag, "Picture");
+  props_.pictureGray = readBoolean(bag, "PictureGray", false);
+  surface().setEnabled(readBoolean(bag, "Enabled", true));
+
+  const QVariant font = bag.read(QStringLiteral("Font"), QVariant());
+  setFont(font.canConvert<gdi::Font>() ? font.value<gdi::Font>() : ambient().font);
+  setMouseIcon(readPicture(bag, "MouseIcon"));
+  surface().setMousePointer(forms::CursorKind(std::int16_t(readInteger(bag, "MousePointer", 0))));
+}
+
+void TombolTarvex::writeProperties(forms::PropertyBag& bag) const {
+  const ButtonProperties defaults;
+  for (const IntegerKey& k : kIntegerKeys) bag.write(keyName(k.key), props_.*k.field, defaults.*k.field);
+  for (const ColourKey& k : kColourKeys)
+    bag.write(keyName(k.key), storedColour(props_.*k.field), storedColour(defaults.*k.field));
+  bag.write(QStringLiteral("Caption"), props_.caption, QString::fromLatin1(kClassName));
+  for (const BooleanKey& k : kBooleanKeys) bag.write(keyName(k.key), props_.*k.field, defaults.*k.field);
+  bag.write(QStringLiteral("Picture"), QVariant::fromValue(props_.picture), QVariant::fromValue(gdi::Picture()));
+  bag.write(QStringLiteral("PictureGray"), props_.pictureGray, false);
+  bag.write(QStringLiteral("Enabled"), surface().enabled(), true);
+  bag.write(QStringLiteral("Font"), QVariant::fromValue(surface().font()), QVariant::fromValue(ambient().font));
+  bag.write(QStringLiteral("MouseIcon"), QVariant::fromValue(surface().mouseIcon()), QVariant::fromValue(gdi::Picture()));
+  bag.write(QStringLiteral("MousePointer"), QVariant(qint16(surface().mousePointer())), QVariant(qint16(0)));
+}
+
+}  // namespace tombol_tarvex

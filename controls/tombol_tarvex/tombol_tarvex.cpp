@@ -1,0 +1,250 @@
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+
+#include <limits>
+
+#include "controls/tombol_tarvex/style_presets.h"
+
+namespace tombol_tarvex {
+
+namespace {
+constexpr int kOverflowError = 6;
+}
+
+TombolTarvex::TombolTarvex() : forms::UserControl(QString::fromLatin1(kClassName)) {
+  // A size change (also one made by the repaint itself) repaints at once.
+  surface().onResize = [this] { resized(); };
+}
+
+// --- setters -------------------------------------------------------------------------
+// Every setter stores, tells the host, applies presets (only style and theme have
+// them) and repaints; none validates its value.
+
+template <typename T>
+void TombolTarvex::assign(T ButtonProperties::*field, T value, const char* name) {
+  props_.*field = std::move(value);
+  announceAndRepaint(name);
+}
+
+void TombolTarvex::announceAndRepaint(const char* name) {
+  propertyChanged(QString::fromLatin1(name));
+  repaint();
+}
+
+void TombolTarvex::setButtonShape(std::int32_t v) { assign(&ButtonProperties::buttonShape, v, "ButtonShape"); }
+
+void TombolTarvex::setButtonStyle(std::int32_t v) {
+  props_.buttonStyle = v;
+  propertyChanged(QStringLiteral("ButtonStyle"));
+  applyStylePreset(props_, v);
+  repaint();
+}
+
+void TombolTarvex::setButtonStyleColors(std::int32_t v) {
+  assign(&ButtonProperties::buttonStyleColors, v, "ButtonStyleColors");
+}
+
+void TombolTarvex::setButtonTheme(std::int32_t v) {
+  props_.buttonTheme = v;
+  propertyChanged(QStringLiteral("ButtonTheme"));
+  applyThemePreset(props_, v);
+  repaint();
+}
+
+void TombolTarvex::setButtonType(std::int32_t v) { assign(&ButtonProperties::buttonType, v, "ButtonType"); }
+void TombolTarvex::setCaptionAlignment(std::int32_t v) {
+  assign(&ButtonProperties::captionAlignment, v, "CaptionAlignment");
+}
+void TombolTarvex::setCaptionEffect(std::int32_t v) { assign(&ButtonProperties::captionEffect, v, "CaptionEffect"); }
+void TombolTarvex::setCaptionStyle(std::int32_t v) { assign(&ButtonProperties::captionStyle, v, "CaptionStyle"); }
+void TombolTarvex::setDropDown(std::int32_t v) { assign(&ButtonProperties::dropDown, v, "DropDown"); }
+void TombolTarvex::setPictureAlignment(std::int32_t v) {
+  assign(&ButtonProperties::pictureAlignment, v, "PictureAlignment");
+}
+void TombolTarvex::setBackColor(gdi::OleColor v) { assign(&ButtonProperties::backColor, v, "BackColor"); }
+void TombolTarvex::setBackColorPressed(gdi::OleColor v) {
+  assign(&ButtonProperties::backColorPressed, v, "BackColorPressed");
+}
+void TombolTarvex::setBackColorHover(gdi::OleColor v) { assign(&ButtonProperties::backColorHover, v, "BackColorHover"); }
+void TombolTarvex::setBorderColor(gdi::OleColor v) { assign(&ButtonProperties::borderColor, v, "BorderColor"); }
+void TombolTarvex::setBorderColorPressed(gdi::OleColor v) {
+  assign(&ButtonProperties::borderColorPressed, v, "BorderColorPressed");
+}
+void TombolTarvex::setBorderColorHover(gdi::OleColor v) {
+  assign(&ButtonProperties::borderColorHover, v, "BorderColorHover");
+}
+void TombolTarvex::setForeColor(gdi::OleColor v) { assign(&ButtonProperties::foreColor, v, "ForeColor"); }
+void TombolTarvex::setForeColorPressed(gdi::OleColor v) {
+  assign(&ButtonProperties::foreColorPressed, v, "ForeColorPressed");
+}
+void TombolTarvex::setForeColorHover(gdi::OleColor v) { assign(&ButtonProperties::foreColorHover, v, "ForeColorHover"); }
+void TombolTarvex::setEffectColor(gdi::OleColor v) { assign(&ButtonProperties::effectColor, v, "EffectColor"); }
+void TombolTarvex::setCaption(const QString& v) { assign(&ButtonProperties::caption, v, "Caption"); }
+void TombolTarvex::setFocusRect(bool v) { assign(&ButtonProperties::focusRect, v, "FocusRect"); }
+void TombolTarvex::setValue(bool v) { assign(&ButtonProperties::value, v, "Value"); }
+void TombolTarvex::setHandPointer(bool v) { assign(&ButtonProperties::handPointer, v, "HandPointer"); }
+void TombolTarvex::setPicture(gdi::Picture v) { assign(&ButtonProperties::picture, std::move(v), "Picture"); }
+void TombolTarvex::setPictureGray(bool v) { assign(&ButtonProperties::pictureGray, v, "PictureGray"); }
+
+void TombolTarvex::setEnabled(bool v) {
+  surface().setEnabled(v);
+  announceAndRepaint("Enabled");
+}
+
+void TombolTarvex::setFont(const gdi::Font& v) {
+  surface().setFont(v);
+  announceAndRepaint("Font");
+}
+
+void TombolTarvex::setMousePointer(std::int32_t v) {
+  if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+    raiseError(kOverflowError, QStringLiteral("Overflow"));
+  surface().setMousePointer(forms::CursorKind(std::int16_t(v)));
+  announceAndRepaint("MousePointer");
+}
+
+void TombolTarvex::setMouseIcon(gdi::Picture v) {
+  surface().setMouseIcon(std::move(v));
+  announceAndRepaint("MouseIcon");
+}
+
+// --- creation ------------------------------------------------------------------------
+
+void TombolTarvex::initProperties() {
+  surface().setSizeTwips(1200, 500);
+  // The fields are set directly: a new button gets no presets. The border colours
+  // are not set here and keep their start value, black.
+  ButtonProperties fresh;
+  fresh.borderColor = props_.borderColor;
+  fresh.borderColorPressed = props_.borderColorPressed;
+  fresh.borderColorHover = props_.borderColorHover;
+  fresh.caption = ambient().displayName;
+  props_ = std::move(fresh);
+  surface().setEnabled(true);
+  gdi::Font f = surface().font();
+  f.name = QStringLiteral("Tahoma");
+  surface().setFont(f);
+  repaint();
+}
+
+// --- input -----------------------------------------------------------------------------
+
+void TombolTarvex::mouseDown(short button, short shift, float x, float y) {
+  state_.isDown = true;
+  repaint();
+  forms::EventArgs args{button, shift, x, y};
+  raiseEvent(QStringLiteral("MouseDown"), args);
+}
+
+void TombolTarvex::mouseUp(short button, short shift, float x, float y) {
+  // Keep the mouse so that moves off the control still reach the move handler.
+  if (!surface().hasCapture()) surface().setCapture();
+  state_.isDown = false;
+  repaint();
+  forms::EventArgs args{button, shift, x, y};
+  raiseEvent(QStringLiteral("MouseUp"), args);
+}
+
+void TombolTarvex::mouseMove(short button, short shift, float x, float y) {
+  const gdi::Point p = surface().screenToClient(surface().cursorPosScreen());
+  if (!ambient().userMode) return;  // no hover tracking at design time
+
+  const bool inside = p.x >= 0 && p.x <= surface().scaleWidth() && p.y >= 0 && p.y <= surface().scaleHeight();
+  if (inside)
+    surface().setCapture();
+  else
+    surface().releaseCapture();
+
+  if (inside != state_.over()) {
+    state_.isOver = inside;
+    state_.isDown = false;
+    repaint();
+  }
+  forms::EventArgs args{button, shift, x, y};
+  raiseEvent(QStringLiteral("MouseMove"), args);
+}
+
+void TombolTarvex::click() {
+  // A toggle flips; the host is not told, since the user, not a program, changed it.
+  if (props_.buttonType == 1) props_.value = !state_.isDown;
+  repaint();
+  raiseEvent(QStringLiteral("Click"));
+}
+
+void TombolTarvex::dblClick() {
+  state_.isDown = true;
+  repaint();
+  raiseEvent(QStringLiteral("DblClick"));
+}
+
+namespace {
+constexpr short kKeySpace = 32;
+constexpr short kKeyEnter = 13;
+}  // namespace
+
+void TombolTarvex::keyDown(short& keyCode, short& shift) {
+  if (keyCode == kKeySpace || keyCode == kKeyEnter) {
+    state_.isDown = true;
+    repaint();
+  }
+  forms::EventArgs args{keyCode, shift};
+  raiseEvent(QStringLiteral("KeyDown"), args);
+}
+
+void TombolTarvex::keyPress(short& keyAscii) {
+  forms::EventArgs args{keyAscii};
+  raiseEvent(QStringLiteral("KeyPress"), args);
+}
+
+void TombolTarvex::keyUp(short& keyCode, short& shift) {
+  if (state_.isDown) {
+    state_.isDown = false;
+    repaint();
+    // Releasing Enter presses the button again, as a mouse press at the origin would.
+    if (keyCode == kKeyEnter) mouseDown(0, 0, 0.0f, 0.0f);
+  }
+  forms::EventArgs args{keyCode, shift};
+  raiseEvent(QStringLiteral("KeyUp"), args);
+}
+
+void TombolTarvex::gotFocus() {
+  state_.hasFocus = true;
+  repaint();
+}
+
+void TombolTarvex::lostFocus() {
+  state_.hasFocus = false;
+  repaint();
+}
+
+void TombolTarvex::oleCompleteDrag(std::int32_t& effect) {
+  forms::EventArgs args{effect};
+  raiseEvent(QStringLiteral("OLECompleteDrag"), args);
+}
+
+void TombolTarvex::oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y) {
+  forms::EventArgs args{data, effect, button, shift, x, y};
+  raiseEvent(QStringLiteral("OLEDragDrop"), args);
+}
+
+void TombolTarvex::oleDragOver(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x,
+                               float& y, short& state) {
+  forms::EventArgs args{data, effect, button, shift, x, y, state};
+  raiseEvent(QStringLiteral("OLEDragOver"), args);
+}
+
+void TombolTarvex::oleGiveFeedback(std::int32_t& effect, bool& defaultCursors) {
+  forms::EventArgs args{effect, defaultCursors};
+  raiseEvent(QStringLiteral("OLEGiveFeedback"), args);
+}
+
+void TombolTarvex::oleSetData(QVariant& data, short& dataFormat) {
+  forms::EventArgs args{data, dataFormat};
+  raiseEvent(QStringLiteral("OLESetData"), args);
+}
+
+void TombolTarvex::oleStartDrag(QVariant& data, std::int32_t& allowedEffects) {
+  forms::EventArgs args{data, allowedEffects};
+  raiseEvent(QStringLiteral("OLEStartDrag"), args);
+}
+
+}  // namespace tombol_tarvex

@@ -1,0 +1,18 @@
+#pragma once
+// Turning property values that arrive as QVariants (from a property bag, a window
+// definition or a command line) into the control's types. Strings may hold decimal
+// or 0x-hex numbers and True/False.
+
+#include <QVariant>
+
+#include <cstdint>
+#include <optional>
+
+namespace tombol_tarvex {
+
+std::optional<std::int64_t> toInteger(const QVariant& v);
+// The low 32 bits of an integer, so that 0x8000000F and -2147483633 give one colour.
+std::optional<std::uint32_t> toBits32(const QVariant& v);
+std::optional<bool> toBoolean(const QVariant& v);
+
+}  // namespace tombol_tarvex
