@@ -57,11 +57,13 @@ LinePlan planLines(int width, int height, float angleDegrees) {
   return plan;
 }
 
-// Entry i blends colour1 into colour2 by i / m, per channel, in single precision.
+// Entry i blends colour1 into colour2 by i / m, per channel. The weights t and u are
+// single-precision values; the blend is summed in double precision, which holds it
+// exactly, so only the final rounding to a whole channel value rounds.
 std::vector<gdi::ColorRef> colourTable(std::int64_t lastIndex, gdi::ColorRef colour1, gdi::ColorRef colour2) {
   std::vector<gdi::ColorRef> table(std::size_t(lastIndex) + 1);
   const float m = float(lastIndex);
-  auto mix = [](int c1, int c2, float t, float u) { return gdi::roundHalfEven(float(c2) * t + float(c1) * u); };
+  auto mix = [](int c1, int c2, float t, float u) { return gdi::roundHalfEven(double(c2) * t + double(c1) * u); };
   for (std::int64_t i = 0; i <= lastIndex; ++i) {
     const float t = float(i) / m;
     const float u = 1.0f - t;
