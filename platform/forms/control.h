@@ -67,6 +67,7 @@ class Control {
   virtual void writeProperties(PropertyBag& bag) const;
 
  protected:
+  friend class Window;
   Control(Window& window, Control* parent, QString name, int index);
 
   // One named property of a kind.
@@ -81,8 +82,12 @@ class Control {
   virtual QVariant ownProperty(const QString& name) const { (void)name; return {}; }
   virtual void setOwnProperty(const QString& name, const QVariant& value) { (void)name, (void)value; }
 
-  // Places the widget after a change of position, size or visibility.
-  void applyGeometry();
+  // Places the widget after a change of position or size.
+  virtual void applyGeometry();
+  // The widget that children of this control are placed in (the window's, for none).
+  QWidget* containerWidget() const;
+  // Stores a size without placing the widget (a control that sized itself).
+  void storeSize(int widthTwips, int heightTwips) { width_ = widthTwips, height_ = heightTwips; }
   // Raises an event to the window's handlers for this control.
   void raiseEvent(const QString& event);
   void raiseEvent(const QString& event, QVariantList& args);
@@ -96,6 +101,10 @@ class Control {
   bool visible_ = true;
   bool enabled_ = true;
 };
+
+// Checks `in` against a property type (for ValueType::Enum, `words` names the choices)
+// and gives the value in the form setters take; returns the reason when it does not fit.
+QString convertPropertyValue(ValueType type, const std::vector<const char*>& words, const QVariant& in, QVariant& out);
 
 // Twips <-> pixels at 15 twips per pixel, to the nearest pixel.
 int twipsToPixels(int twips);

@@ -62,9 +62,18 @@ void ControlSurface::syncDcColours() {
 
 void ControlSurface::setMaskPicture(std::optional<gdi::Surface> picture) { maskPicture_ = std::move(picture); }
 
-void ControlSurface::setMousePointer(CursorKind kind) { mousePointer_ = kind; }
-void ControlSurface::setMouseIcon(gdi::Picture icon) { mouseIcon_ = std::move(icon); }
-void ControlSurface::setEnabled(bool enabled) { enabled_ = enabled; }
+void ControlSurface::setMousePointer(CursorKind kind) {
+  mousePointer_ = kind;
+  if (site_) site_->mousePointerChanged();
+}
+void ControlSurface::setMouseIcon(gdi::Picture icon) {
+  mouseIcon_ = std::move(icon);
+  if (site_) site_->mousePointerChanged();
+}
+void ControlSurface::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (site_) site_->enabledChanged();
+}
 
 void ControlSurface::paintPicture(const gdi::Surface& picture, int x, int y) {
   for (int py = 0; py < picture.height(); ++py) {

@@ -28,6 +28,7 @@ class LineControl : public Control {
   void writeProperties(PropertyBag& bag) const override;
 
  protected:
+  void applyGeometry() override { placeWidget(); }
   std::vector<PropertySpec> ownProperties() const override;
   QVariant ownProperty(const QString& name) const override;
   void setOwnProperty(const QString& name, const QVariant& value) override;

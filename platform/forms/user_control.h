@@ -64,6 +64,10 @@ class ControlSite {
   virtual gdi::Point cursorPosScreen() const = 0;
   virtual gdi::Point screenToClient(gdi::Point screen) const = 0;
   virtual void setCursor(CursorKind kind) = 0;
+  // The surface's enabled flag or mouse pointer changed (the host stops or resumes
+  // input, and shows the new pointer).
+  virtual void enabledChanged() {}
+  virtual void mousePointerChanged() {}
 };
 
 // Mouse buttons and shift state as the handlers receive them.

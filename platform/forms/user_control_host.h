@@ -70,16 +70,26 @@ class UserControlHost : public Control, public ControlSite {
   gdi::Point cursorPosScreen() const override;
   gdi::Point screenToClient(gdi::Point screen) const override;
   void setCursor(CursorKind kind) override;
+  void enabledChanged() override;
+  void mousePointerChanged() override;
+
+  // After an unload: the control gets no more input or notifications, even while the
+  // handler that unloaded the window is still running.
+  void detach();
+  bool detached() const { return detached_; }
 
   class Widget;  // the child widget (user_control_widget.cpp)
 
  private:
   friend class Widget;
   void applyCursor();
+  void wireResize();
 
   std::unique_ptr<UserControl> control_;
   Widget* widget_;
   bool loaded_ = false;
+  bool detached_ = false;
+  bool syncingSize_ = false;
 };
 
 }  // namespace forms

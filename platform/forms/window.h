@@ -28,6 +28,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/definition.h"
 #include "platform/forms/user_control.h"
+#include "platform/gdi/font.h"
 
 class QWidget;
 
@@ -86,6 +87,8 @@ class Window {
   void setIcon(const QImage& icon);
   int width() const;   // twips, from the definition
   int height() const;
+  // The font the window's user controls see as their ambient font.
+  gdi::Font ambientFont() const { return ambientFont_; }
   // The top-level widget (loads the window).
   QWidget* widget();
 
@@ -131,8 +134,11 @@ class Window {
 
  private:
   struct Loaded;
+  class Reaper;
   [[noreturn]] void throwWrongKind(const Control& control) const;
   void build(const WindowDefinition& definition);
+  void buildControl(const ControlDefinition& definition);
+  void loadUserControl(UserControlHost& host, const ControlDefinition& definition);
   void applyWindowFlags();
   void centreOnScreen();
 
@@ -143,6 +149,8 @@ class Window {
   std::function<void()> loadStep_;
   std::function<void()> unloadStep_;
   std::map<std::pair<QString, QString>, std::vector<EventHandler>> handlers_;  // (lower-case control, event)
+  gdi::Font ambientFont_;
+  std::vector<Reaper*> reapers_;  // unloaded controls waiting to be deleted
 };
 
 }  // namespace forms

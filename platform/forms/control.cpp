@@ -1,0 +1,239 @@
+#include "platform/forms/control.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/forms/definition.h"
+#include "platform/forms/window.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/surface.h"
+
+namespace forms {
+
+int twipsToPixels(int twips) { return int(std::lround(twips / double(kTwipsPerPixel))); }
+int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+namespace {
+
+bool isInteger(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString typeWord(ValueType t) {
+  switch (t) {
+    case ValueType::Integer: return QStringLiteral("an integer");
+    case ValueType::Number: return QStringLiteral("a number");
+    case ValueType::Boolean: return QStringLiteral("true or false");
+    case ValueType::Text: return QStringLiteral("a text in double quotes");
+    case ValueType::Color: return QStringLiteral("a colour (an integer such as 0x00BBGGRR)");
+    case ValueType::Font: return QStringLiteral("a font(...)");
+    case ValueType::Picture: return QStringLiteral("a picture(...)");
+    case ValueType::Enum: return QStringLiteral("one of the words");
+  }
+  return {};
+}
+
+struct ExtenderSpec {
+  const char* name;
+  ValueType type;
+};
+const ExtenderSpec kExtender[] = {{"Left", ValueType::Integer},  {"Top", ValueType::Integer},
+                                  {"Width", ValueType::Integer}, {"Height", ValueType::Integer},
+                                  {"Visible", ValueType::Boolean}, {"Enabled", ValueType::Boolean}};
+
+bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+// Checks a value against a property's type and gives it the form the setter takes.
+QString convertPropertyValue(ValueType type, const std::vector<const char*>& words, const QVariant& in, QVariant& out) {
+  switch (type) {
+    case ValueType::Integer:
+      if (isInteger(in) && in.toLongLong() >= std::numeric_limits<int>::min() &&
+          in.toLongLong() <= std::numeric_limits<int>::max()) {
+        out = int(in.toLongLong());
+        return {};
+      }
+      break;
+    case ValueType::Color:
+      if (isInteger(in) && in.toLongLong() >= std::numeric_limits<int>::min() && in.toLongLong() <= 0xFFFFFFFFLL) {
+        out = uint(quint32(in.toLongLong()));
+        return {};
+      }
+      break;
+    case ValueType::Number:
+      if (isInteger(in) || in.typeId() == QMetaType::Double || in.typeId() == QMetaType::Float) {
+        out = in.toDouble();
+        return {};
+      }
+      break;
+    case ValueType::Boolean:
+      if (in.typeId() == QMetaType::Bool) {
+        out = in;
+        return {};
+      }
+      break;
+    case ValueType::Text:
+      if (in.typeId() == QMetaType::QString) {
+        out = in;
+        return {};
+      }
+      break;
+    case ValueType::Font:
+      if (in.metaType() == QMetaType::fromType<gdi::Font>()) {
+        out = in;
+        return {};
+      }
+      break;
+    case ValueType::Picture:
+      if (in.metaType() == QMetaType::fromType<PictureKey>() || in.metaType() == QMetaType::fromType<QImage>() ||
+          in.metaType() == QMetaType::fromType<gdi::Picture>()) {
+        out = in;
+        return {};
+      }
+      break;
+    case ValueType::Enum: {
+      QStringList names;
+      for (const char* w : words) names << QString::fromLatin1(w);
+      if (in.metaType() == QMetaType::fromType<EnumWord>()) {
+        const qsizetype i = names.indexOf(in.value<EnumWord>().word);
+        if (i >= 0) {
+          out = int(i);
+          return {};
+        }
+      } else if (isInteger(in) && in.toLongLong() >= 0 && in.toLongLong() < qlonglong(names.size())) {
+        out = int(in.toLongLong());
+        return {};
+      }
+      return QStringLiteral("needs one of the words %1").arg(names.join(QStringLiteral(", ")));
+    }
+  }
+  return QStringLiteral("needs %1, not %2").arg(typeWord(type), in.metaType() == QMetaType::fromType<EnumWord>()
+                                                                       ? QStringLiteral("the word \"%1\"").arg(in.value<EnumWord>().word)
+                                                                       : QStringLiteral("a value of type %1").arg(QString::fromLatin1(in.typeName())));
+}
+
+Control::Control(Window& window, Control* parent, QString name, int index)
+    : window_(&window), parent_(parent), name_(std::move(name)), index_(index) {}
+
+Control::~Control() = default;
+
+QString Control::displayName() const { return index_ < 0 ? name_ : QStringLiteral("%1(%2)").arg(name_).arg(index_); }
+
+QWidget* Control::containerWidget() const { return parent_ ? parent_->widget() : window_->widget(); }
+
+void Control::move(int leftTwips, int topTwips) {
+  left_ = leftTwips;
+  top_ = topTwips;
+  applyGeometry();
+}
+
+void Control::resize(int widthTwips, int heightTwips) {
+  width_ = std::max(0, widthTwips);
+  height_ = std::max(0, heightTwips);
+  applyGeometry();
+}
+
+void Control::setGeometry(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+  left_ = leftTwips;
+  top_ = topTwips;
+  resize(widthTwips, heightTwips);
+}
+
+void Control::applyGeometry() {
+  if (QWidget* w = widget())
+    w->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
+}
+
+void Control::setVisible(bool visible) {
+  visible_ = visible;
+  if (QWidget* w = widget()) w->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (QWidget* w = widget()) w->setEnabled(enabled);
+}
+
+QVariant Control::property(const QString& name) const {
+  if (same(name, "Left")) return left();
+  if (same(name, "Top")) return top();
+  if (same(name, "Width")) return width();
+  if (same(name, "Height")) return height();
+  if (same(name, "Visible")) return visible();
+  if (same(name, "Enabled")) return enabled();
+  for (const PropertySpec& spec : ownProperties())
+    if (same(name, spec.name)) return ownProperty(QString::fromLatin1(spec.name));
+  return {};
+}
+
+QString Control::setProperty(const QString& name, const QVariant& value) {
+  for (const ExtenderSpec& spec : kExtender) {
+    if (!same(name, spec.name)) continue;
+    QVariant v;
+    if (QString error = convertPropertyValue(spec.type, {}, value, v); !error.isEmpty())
+      return QStringLiteral("%1 %2").arg(QString::fromLatin1(spec.name), error);
+    const QString n = QString::fromLatin1(spec.name);
+    if (n == u"Left") move(v.toInt(), top());
+    else if (n == u"Top") move(left(), v.toInt());
+    else if (n == u"Width") resize(v.toInt(), height());
+    else if (n == u"Height") resize(width(), v.toInt());
+    else if (n == u"Visible") setVisible(v.toBool());
+    else setEnabled(v.toBool());
+    return {};
+  }
+  for (const PropertySpec& spec : ownProperties()) {
+    if (!same(name, spec.name)) continue;
+    QVariant v;
+    if (QString error = convertPropertyValue(spec.type, spec.words, value, v); !error.isEmpty())
+      return QStringLiteral("%1 %2").arg(QString::fromLatin1(spec.name), error);
+    setOwnProperty(QString::fromLatin1(spec.name), v);
+    return {};
+  }
+  return QStringLiteral("unknown property \"%1\" of %2 \"%3\"").arg(name, kind(), displayName());
+}
+
+void Control::writeProperties(PropertyBag& bag) const {
+  bag.write(QStringLiteral("Left"), left(), 0);
+  bag.write(QStringLiteral("Top"), top(), 0);
+  bag.write(QStringLiteral("Width"), width(), 0);
+  bag.write(QStringLiteral("Height"), height(), 0);
+  bag.write(QStringLiteral("Visible"), visible(), true);
+  bag.write(QStringLiteral("Enabled"), enabled(), true);
+  for (const PropertySpec& spec : ownProperties()) {
+    const QString key = QString::fromLatin1(spec.name);
+    QVariant value = ownProperty(key);
+    QVariant def = spec.defaultValue;
+    if (spec.type == ValueType::Enum) {
+      // Written as words; an out-of-range value stays a number.
+      const int i = value.toInt();
+      if (i >= 0 && i < int(spec.words.size())) value = QVariant::fromValue(EnumWord{QString::fromLatin1(spec.words[i])});
+      def = QVariant::fromValue(EnumWord{QString::fromLatin1(spec.words[def.toInt()])});
+    }
+    bag.write(key, value, def);
+  }
+}
+
+void Control::raiseEvent(const QString& event) {
+  QVariantList none;
+  raiseEvent(event, none);
+}
+
+void Control::raiseEvent(const QString& event, QVariantList& args) { window_->dispatch(name_, index_, event, args); }
+
+}  // namespace forms

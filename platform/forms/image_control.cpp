@@ -1,0 +1,95 @@
+#include "platform/forms/image_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/forms/definition.h"
+#include "platform/forms/runtime.h"
+
+namespace forms {
+
+class ImageControl::Widget : public QWidget {
+ public:
+  Widget(ImageControl& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QImage& picture = owner_.picture();
+    if (picture.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (owner_.stretch())
+      p.drawImage(rect(), picture);
+    else
+      p.drawImage(0, 0, picture);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) owner_.raiseEvent(QStringLiteral("Click"));
+  }
+
+ private:
+  ImageControl& owner_;
+};
+
+ImageControl::ImageControl(Window& window, Control* parent, QString name, int index)
+    : Control(window, parent, std::move(name), index), widget_(new Widget(*this, containerWidget())) {}
+
+ImageControl::~ImageControl() = default;
+
+QWidget* ImageControl::widget() const { return widget_; }
+
+void ImageControl::setPicture(const QImage& picture) {
+  picture_ = picture;
+  keepAlive_.reset();
+  pictureKey_.clear();
+  fitToPicture();
+  widget_->update();
+}
+
+void ImageControl::setPicture(const gdi::Picture& picture) {
+  // The view shares the surface's pixels; holding the picture keeps them alive.
+  QImage view = picture ? picture->view() : QImage();
+  setPicture(view);
+  keepAlive_ = picture;
+}
+
+void ImageControl::setPictureKey(const QString& key) {
+  setPicture(key.isEmpty() ? QImage() : Runtime::current().picture(key));
+  pictureKey_ = key;
+}
+
+void ImageControl::setStretch(bool stretch) {
+  stretch_ = stretch;
+  fitToPicture();
+  widget_->update();
+}
+
+// Without stretching, the control takes the size of its picture.
+void ImageControl::fitToPicture() {
+  if (stretch_ || picture_.isNull()) return;
+  resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
+}
+
+std::vector<Control::PropertySpec> ImageControl::ownProperties() const {
+  return {{"Picture", ValueType::Picture, QVariant::fromValue(PictureKey{}), {}},
+          {"Stretch", ValueType::Boolean, false, {}}};
+}
+
+QVariant ImageControl::ownProperty(const QString& name) const {
+  if (name == u"Picture") return QVariant::fromValue(PictureKey{pictureKey_});
+  if (name == u"Stretch") return stretch_;
+  return {};
+}
+
+void ImageControl::setOwnProperty(const QString& name, const QVariant& value) {
+  if (name == u"Picture") {
+    if (value.metaType() == QMetaType::fromType<PictureKey>()) setPictureKey(value.value<PictureKey>().key);
+    else if (value.metaType() == QMetaType::fromType<QImage>()) setPicture(value.value<QImage>());
+    else setPicture(value.value<gdi::Picture>());
+  } else if (name == u"Stretch") {
+    setStretch(value.toBool());
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,101 @@
+#include "platform/forms/line_control.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/forms/qt_look.h"
+
+namespace forms {
+
+// The widget covers the line's bounding box widened by the pen; the line is drawn
+// from end point to end point inside it.
+class LineControl::Widget : public QWidget {
+ public:
+  Widget(LineControl& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QPoint from, to;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPen pen(toQColor(owner_.borderColor()));
+    pen.setWidth(std::max(1, owner_.borderWidth()));
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(from, to);
+  }
+
+ private:
+  LineControl& owner_;
+};
+
+LineControl::LineControl(Window& window, Control* parent, QString name, int index)
+    : Control(window, parent, std::move(name), index), widget_(new Widget(*this, containerWidget())) {}
+
+LineControl::~LineControl() = default;
+
+QWidget* LineControl::widget() const { return widget_; }
+
+void LineControl::setPoints(int x1, int y1, int x2, int y2) {
+  x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+  placeWidget();
+}
+
+void LineControl::setBorderWidth(int pixels) {
+  borderWidth_ = pixels;
+  placeWidget();
+}
+
+void LineControl::setBorderColor(gdi::OleColor color) {
+  borderColor_ = color;
+  widget_->update();
+}
+
+void LineControl::placeWidget() {
+  const int pad = std::max(1, borderWidth_);
+  const QPoint a(twipsToPixels(x1_), twipsToPixels(y1_));
+  const QPoint b(twipsToPixels(x2_), twipsToPixels(y2_));
+  const QRect box = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+  widget_->setGeometry(box);
+  widget_->from = a - box.topLeft();
+  widget_->to = b - box.topLeft();
+  storeSize(std::abs(x2_ - x1_), std::abs(y2_ - y1_));
+  widget_->update();
+}
+
+void LineControl::writeProperties(PropertyBag& bag) const {
+  bag.write(QStringLiteral("Visible"), visible(), true);
+  for (const PropertySpec& spec : ownProperties()) {
+    const QString key = QString::fromLatin1(spec.name);
+    bag.write(key, ownProperty(key), spec.defaultValue);
+  }
+}
+
+std::vector<Control::PropertySpec> LineControl::ownProperties() const {
+  return {{"X1", ValueType::Integer, 0, {}},          {"Y1", ValueType::Integer, 0, {}},
+          {"X2", ValueType::Integer, 0, {}},          {"Y2", ValueType::Integer, 0, {}},
+          {"BorderWidth", ValueType::Integer, 1, {}}, {"BorderColor", ValueType::Color, 0x80000008u, {}}};
+}
+
+QVariant LineControl::ownProperty(const QString& name) const {
+  if (name == u"X1") return x1_;
+  if (name == u"Y1") return y1_;
+  if (name == u"X2") return x2_;
+  if (name == u"Y2") return y2_;
+  if (name == u"BorderWidth") return borderWidth_;
+  if (name == u"BorderColor") return uint(borderColor_);
+  return {};
+}
+
+void LineControl::setOwnProperty(const QString& name, const QVariant& value) {
+  const int v = value.toInt();
+  if (name == u"X1") setPoints(v, y1_, x2_, y2_);
+  else if (name == u"Y1") setPoints(x1_, v, x2_, y2_);
+  else if (name == u"X2") setPoints(x1_, y1_, v, y2_);
+  else if (name == u"Y2") setPoints(x1_, y1_, x2_, v);
+  else if (name == u"BorderWidth") setBorderWidth(v);
+  else if (name == u"BorderColor") setBorderColor(value.toUInt());
+}
+
+}  // namespace forms

@@ -1,0 +1,56 @@
+#include "platform/forms/qt_look.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+#include <cmath>
+
+namespace forms {
+
+QColor toQColor(gdi::OleColor color) {
+  const gdi::ColorRef c = gdi::translateOleColor(color).value_or(0);
+  return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c));
+}
+
+namespace {
+
+// True when the face can be drawn at `points` without scaling a bitmap strike: it is
+// scalable, or it has a strike within one point of the size.
+bool hasSize(const QString& family, const QString& style, double points) {
+  if (!QFontDatabase::hasFamily(family)) return true;  // Qt substitutes on its own
+  if (QFontDatabase::isSmoothlyScalable(family, style)) return true;
+  for (int size : QFontDatabase::pointSizes(family, style))
+    if (std::abs(size - points) <= 1.0) return true;
+  return false;
+}
+
+QString scalableSubstitute() {
+  for (const char* face : {"Tahoma", "Liberation Sans", "DejaVu Sans"})
+    if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+  return QStringLiteral("Sans Serif");
+}
+
+}  // namespace
+
+QFont toControlFont(const gdi::Font& font) {
+  QFont f(font.name);
+  f.setPointSizeF(font.size);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikeout);
+  const QString style = font.bold ? (font.italic ? QStringLiteral("Bold Italic") : QStringLiteral("Bold"))
+                                  : (font.italic ? QStringLiteral("Italic") : QStringLiteral("Regular"));
+  if (!hasSize(font.name, style, font.size)) f.setFamily(scalableSubstitute());
+  return f;
+}
+
+void setColours(QWidget& widget, gdi::OleColor fore, gdi::OleColor back, QPalette::ColorRole backRole) {
+  QPalette p = widget.palette();
+  const QColor text = toQColor(fore);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  p.setColor(backRole, toQColor(back));
+  widget.setPalette(p);
+}
+
+}  // namespace forms

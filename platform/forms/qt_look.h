@@ -1,0 +1,24 @@
+#pragma once
+// How the standard controls turn the program's colours and fonts into Qt's.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/font.h"
+
+namespace forms {
+
+// The colour an OLE_COLOR stands for; black when it cannot be translated.
+QColor toQColor(gdi::OleColor color);
+
+// A Qt font for a standard control. A bitmap face without a strike near the asked
+// size (such as "MS Sans Serif" at 48 points) is replaced by a scalable sans of
+// similar look, so that large text stays smooth instead of being a small strike.
+QFont toControlFont(const gdi::Font& font);
+
+// Sets the text and background colours of a widget's palette.
+void setColours(QWidget& widget, gdi::OleColor fore, gdi::OleColor back, QPalette::ColorRole backRole);
+
+}  // namespace forms

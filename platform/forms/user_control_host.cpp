@@ -1,0 +1,214 @@
+#include "platform/forms/user_control_host.h"
+
+#include <QCursor>
+#include <QPixmap>
+
+#include "platform/forms/runtime.h"
+#include "platform/forms/user_control_widget.h"
+#include "platform/forms/window.h"
+
+namespace forms {
+
+namespace {
+// Keys that belong to the host, not to the control.
+bool isExtenderKey(const QString& key) {
+  for (const char* k : {"Left", "Top", "Width", "Height", "Visible"})
+    if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+}  // namespace
+
+UserControlHost::UserControlHost(Window& window, Control* parent, QString name, int index,
+                                 std::unique_ptr<UserControl> control)
+    : Control(window, parent, std::move(name), index), control_(std::move(control)) {
+  widget_ = new Widget(this, containerWidget());
+  control_->setSite(this);
+  control_->created();
+}
+
+UserControlHost::~UserControlHost() {
+  detach();
+  control_->terminated();
+  control_->surface().onResize = nullptr;
+  control_->setSite(nullptr);
+}
+
+void UserControlHost::detach() {
+  if (detached_) return;
+  detached_ = true;
+  Runtime::current().releaseCaptureOf(this);
+  if (widget_) widget_->host = nullptr;
+}
+
+QWidget* UserControlHost::widget() const { return widget_; }
+
+void UserControlHost::wireResize() {
+  // From now on every size change runs the control's resized(), at once and
+  // re-entrantly when the control resizes itself while painting.
+  control_->surface().onResize = [this] {
+    if (!detached_) control_->resized();
+  };
+}
+
+void UserControlHost::loadFrom(const PropertyBag& bag) {
+  control_->readProperties(bag);
+  loaded_ = true;
+  wireResize();
+  control_->resized();
+}
+
+void UserControlHost::initNew() {
+  control_->initProperties();
+  loaded_ = true;
+  wireResize();
+  control_->resized();
+}
+
+void UserControlHost::resize(int widthTwips, int heightTwips) {
+  // The surface is the truth for the size; sizeChanged() places the widget.
+  control_->surface().setSizeTwips(widthTwips, heightTwips);
+}
+
+void UserControlHost::sizeChanged() {
+  const ControlSurface& s = control_->surface();
+  storeSize(s.widthTwips(), s.heightTwips());
+  applyGeometry();
+}
+
+bool UserControlHost::enabled() const {
+  const QVariant v = control_->property(QStringLiteral("Enabled"));
+  return v.isValid() ? v.toBool() : control_->surface().enabled();
+}
+
+void UserControlHost::setEnabled(bool enabled) {
+  if (!control_->setProperty(QStringLiteral("Enabled"), enabled)) control_->surface().setEnabled(enabled);
+}
+
+QVariant UserControlHost::property(const QString& name) const {
+  if (isExtenderKey(name)) return Control::property(name);
+  return control_->property(name);
+}
+
+QString UserControlHost::setProperty(const QString& name, const QVariant& value) {
+  if (isExtenderKey(name)) return Control::setProperty(name, value);
+  if (control_->setProperty(name, value)) return {};
+  return QStringLiteral("unknown property \"%1\" of %2 \"%3\"").arg(name, kind(), displayName());
+}
+
+void UserControlHost::writeProperties(PropertyBag& bag) const {
+  bag.write(QStringLiteral("Left"), left(), 0);
+  bag.write(QStringLiteral("Top"), top(), 0);
+  bag.write(QStringLiteral("Width"), width(), 0);
+  bag.write(QStringLiteral("Height"), height(), 0);
+  bag.write(QStringLiteral("Visible"), visible(), true);
+  PropertyBag own;
+  control_->writeProperties(own);
+  for (const auto& [key, value] : own.entries()) bag.set(key, value);
+}
+
+// --- ControlSite --------------------------------------------------------------------
+
+AmbientProperties UserControlHost::ambient() const {
+  AmbientProperties a;
+  a.displayName = displayName();
+  a.font = window().ambientFont();
+  a.userMode = Runtime::current().userMode();
+  return a;
+}
+
+void UserControlHost::propertyChanged(const QString& name) {
+  if (onPropertyChanged && !detached_) onPropertyChanged(name);
+}
+
+void UserControlHost::raiseEvent(const QString& name, EventArgs& args) {
+  if (!detached_) Control::raiseEvent(name, args);
+}
+
+void UserControlHost::refresh() {
+  if (!detached_ && widget_) widget_->update();
+}
+
+void UserControlHost::windowRegionChanged(bool redraw) {
+  if (!widget_) return;
+  widget_->applyRegion(control_->surface().windowRegion());
+  if (redraw) widget_->update();
+}
+
+void UserControlHost::setCapture() {
+  if (!detached_) Runtime::current().setCaptureHolder(this);
+}
+
+void UserControlHost::releaseCapture() {
+  // ReleaseCapture frees the mouse whichever window holds it.
+  Runtime::current().setCaptureHolder(nullptr);
+}
+
+bool UserControlHost::hasCapture() const { return Runtime::current().captureHolder() == this; }
+
+gdi::Point UserControlHost::cursorPosScreen() const {
+  const QPoint p = Runtime::current().lastCursorPos();
+  return {p.x(), p.y()};
+}
+
+gdi::Point UserControlHost::screenToClient(gdi::Point screen) const {
+  if (!widget_) return screen;
+  const QPoint p = widget_->mapFromGlobal(QPoint(screen.x, screen.y));
+  return {p.x(), p.y()};
+}
+
+namespace {
+QCursor cursorFor(CursorKind kind, const gdi::Picture& icon) {
+  switch (int(kind)) {
+    case 0: return QCursor();
+    case 1: return QCursor(Qt::ArrowCursor);
+    case 2: return QCursor(Qt::CrossCursor);
+    case 3: return QCursor(Qt::IBeamCursor);
+    case 5:
+    case 15: return QCursor(Qt::SizeAllCursor);
+    case 6: return QCursor(Qt::SizeBDiagCursor);
+    case 7: return QCursor(Qt::SizeVerCursor);
+    case 8: return QCursor(Qt::SizeFDiagCursor);
+    case 9: return QCursor(Qt::SizeHorCursor);
+    case 10: return QCursor(Qt::UpArrowCursor);
+    case 11: return QCursor(Qt::WaitCursor);
+    case 12: return QCursor(Qt::ForbiddenCursor);
+    case 13: return QCursor(Qt::BusyCursor);
+    case 14: return QCursor(Qt::WhatsThisCursor);
+    case 32649: return QCursor(Qt::PointingHandCursor);
+    case 99:
+      if (icon) return QCursor(QPixmap::fromImage(icon->toImage()), 0, 0);
+      return QCursor();
+    default: return QCursor();
+  }
+}
+}  // namespace
+
+// SetCursor: the pointer changes now and stays until the next mouse move over the
+// control, when the surface's own mouse pointer applies again (as the system resets
+// the cursor on every move).
+void UserControlHost::setCursor(CursorKind kind) {
+  if (!detached_ && widget_) widget_->setCursor(cursorFor(kind, {}));
+}
+
+void UserControlHost::applyCursor() {
+  if (!widget_) return;
+  const ControlSurface& s = control_->surface();
+  if (s.mousePointer() == CursorKind::Default)
+    widget_->unsetCursor();
+  else
+    widget_->setCursor(cursorFor(s.mousePointer(), s.mouseIcon()));
+}
+
+void UserControlHost::mousePointerChanged() { applyCursor(); }
+
+void UserControlHost::enabledChanged() {
+  if (!widget_) return;
+  const bool on = control_->surface().enabled();
+  widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  if (!on) {
+    if (widget_->hasFocus()) widget_->clearFocus();
+    Runtime::current().releaseCaptureOf(this);
+  }
+}
+
+}  // namespace forms

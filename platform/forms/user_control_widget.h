@@ -1,0 +1,59 @@
+#pragma once
+// The child widget of a UserControlHost: shows the surface image and turns Qt's input
+// into the control's handler calls in the runtime's delivery orders.
+
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+#include "platform/forms/user_control_host.h"
+#include "platform/gdi/region.h"
+
+namespace forms {
+
+class UserControlHost::Widget : public QWidget {
+ public:
+  Widget(UserControlHost* owner, QWidget* parent);
+  ~Widget() override;
+
+  // nullptr once the host is gone or unloaded: then nothing is delivered.
+  UserControlHost* host;
+
+  // Applies a window region: it clips what is shown and where the mouse hits.
+  void applyRegion(const std::optional<gdi::Region>& region);
+  bool hitsControl(QPoint local) const;
+
+  // Runs a press that was held back to see whether a double click follows.
+  void flushPendingPress();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  struct Press {
+    short button;
+    short shift;
+    QPointF pos;
+  };
+  bool acceptsInput() const;
+  UserControl* control() const;
+  void deliverPress(const Press& press);
+
+  bool regionEmpty_ = false;
+  bool clickArmed_ = false;       // a left press on the control may end in a click
+  bool lastPressClicked_ = false; // the last left press ended in a click
+  std::optional<Press> pendingPress_;
+};
+
+}  // namespace forms
