@@ -50,7 +50,8 @@ void XPFrame::readProperties(const forms::PropertyBag& bag) {
   captionAlignment_ = int32("CaptionAlignment", D::kCaptionAlignment);
   headerHeight_ = int32("HeaderHeight", D::kHeaderHeight);
   // A missing font is the surface's own font object, not a copy of it.
-  headerFont_ = orDefault(variantToFont(bag.read(QStringLiteral("HeaderFont"), QVariant())), surfaceFont_);
+  const QVariant font = bag.read(QStringLiteral("HeaderFont"), QVariant::fromValue(*surfaceFont_));
+  headerFont_ = bag.contains(QStringLiteral("HeaderFont")) ? orDefault(variantToFont(font), surfaceFont_) : surfaceFont_;
   iconResID_ = bag.read(QStringLiteral("IconResID"), int16Value(D::kIconResID));
 
   // An icon that cannot be loaded while the definition is read is simply not shown.
