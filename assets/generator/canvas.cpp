@@ -1,0 +1,66 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tintaro::plategen {
+
+using colour::LinearRgb;
+
+Canvas::Canvas(int width, int height, LinearRgb fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill) {}
+
+template <typename Inside>
+void Canvas::paintCoverage(int x0, int y0, int x1, int y1, const Inside& inside, LinearRgb colour, double opacity) {
+  // Sixteen samples a pixel, on a regular 4 x 4 grid, give the coverage.
+  constexpr int kGrid = 4;
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, width_ - 1);
+  y1 = std::min(y1, height_ - 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < kGrid; ++sy)
+        for (int sx = 0; sx < kGrid; ++sx)
+          if (inside(Point{x + (sx + 0.5) / kGrid, y + (sy + 0.5) / kGrid})) ++hits;
+      if (hits == 0) continue;
+      const double weight = opacity * hits / (kGrid * kGrid);
+      LinearRgb& pixel = at(x, y);
+      pixel = (1.0 - weight) * pixel + weight * colour;
+    }
+}
+
+void Canvas::paintDisc(Point centre, double radius, LinearRgb colour, double opacity) {
+  const auto inside = [&](Point p) { return distance(p, centre) <= radius; };
+  paintCoverage(static_cast<int>(std::floor(centre.x - radius)), static_cast<int>(std::floor(centre.y - radius)),
+                static_cast<int>(std::ceil(centre.x + radius)), static_cast<int>(std::ceil(centre.y + radius)), inside,
+                colour, opacity);
+}
+
+void Canvas::paintRegion(const Region& region, LinearRgb colour, double opacity) {
+  const auto inside = [&](Point p) { return region.contains(p); };
+  paintCoverage(0, 0, width_ - 1, height_ - 1, inside, colour, opacity);
+}
+
+std::vector<std::uint8_t> Canvas::toSrgbBytes() const {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(pixels_.size() * 3);
+  for (const LinearRgb& pixel : pixels_) {
+    const colour::Srgb8 c = colour::toSrgb8(pixel);
+    bytes.insert(bytes.end(), {c.r, c.g, c.b});
+  }
+  return bytes;
+}
+
+void Mask::markDisc(Point centre, double radius) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - radius)));
+  const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(centre.x + radius)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - radius)));
+  const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(centre.y + radius)));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (distance({x + 0.5, y + 0.5}, centre) <= radius) bytes_[static_cast<std::size_t>(y * width_ + x)] = 255;
+}
+
+}  // namespace tintaro::plategen

@@ -1,0 +1,68 @@
+// plategen OUTDIR: draws every picture the program carries (plates, shape
+// pictures, banner and icons) with their figure masks, an index of what each
+// viewer is meant to see, and a contact sheet of them all.
+
+#include "contact_sheet.h"
+#include "jpeg_writer.h"
+#include "picture_catalogue.h"
+#include "picture_files.h"
+#include "picture_painter.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+using namespace tintaro::plategen;
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+std::string seenWord(bool seen) { return seen ? "seen" : "hidden"; }
+
+std::string maskName(const PictureSpec& spec, std::size_t part) {
+  if (spec.parts.size() == 1) return spec.name + "-figure.png";
+  return spec.name + "-" + spec.parts[part].name + ".png";
+}
+
+int run(const std::filesystem::path& outDir) {
+  std::filesystem::create_directories(outDir);
+  std::string index = "picture\tpart\tmask\tnormal\tprotan\tdeutan\tmono\n";
+  std::vector<SheetEntry> sheet;
+  for (const PictureSpec& spec : buildCatalogue()) {
+    const PaintedPicture picture = paintPicture(spec);
+    const std::string number = spec.name.substr(spec.name.find_first_of("0123456789"));
+    sheet.push_back({number, rgbBytesToImage(picture.srgb, picture.width, picture.height)});
+    writeBytes(outDir / (spec.name + ".jpg"), encodeJpeg(picture.srgb, picture.width, picture.height, kJpegQuality));
+    writeMaskPng(outDir / (spec.name + "-ground.png"), picture.groundMask);
+    for (std::size_t p = 0; p < spec.parts.size(); ++p) {
+      const FigurePart& part = spec.parts[p];
+      writeMaskPng(outDir / maskName(spec, p), picture.partMasks[p]);
+      index += spec.name + ".jpg\t" + part.name + "\t" + maskName(spec, p);
+      for (bool seen : part.seenBy) index += "\t" + seenWord(seen);
+      index += "\n";
+    }
+  }
+  writeText(outDir / "index.tsv", index);
+  writePng(outDir / "contact-sheet.png", contactSheet(sheet, 8));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string(argv[1]) == "--help") {
+    std::fprintf(stderr,
+                 "usage: plategen OUTDIR\n"
+                 "Writes plate01.jpg..plate38.jpg, shape1.jpg..shape4.jpg, their figure and ground masks,\n"
+                 "index.tsv, the banner, the icons and contact-sheet.png into OUTDIR.\n");
+    return argc == 2 ? 0 : 2;
+  }
+  try {
+    return run(argv[1]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "plategen: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,428 @@
+#include "picture_catalogue.h"
+
+#include "colour_design.h"
+#include "digit_glyphs.h"
+#include "random.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+namespace tintaro::plategen {
+
+using colour::LinearRgb;
+
+namespace {
+
+constexpr Intent S = Intent::Seen;
+constexpr Intent H = Intent::Hidden;
+constexpr Intent Q = Intent::Quiet;
+
+LinearRgb rgb(int r, int g, int b) { return colour::toLinear(r, g, b); }
+
+std::array<bool, 4> seenFlags(const std::array<Intent, 4>& intents) {
+  std::array<bool, 4> seen{};
+  for (std::size_t i = 0; i < 4; ++i) seen[i] = intents[i] == Intent::Seen;
+  return seen;
+}
+
+LinearRgb design(LinearRgb ground, std::array<Intent, 4> intents, LinearRgb hint, unsigned seed,
+                 double hintWeight = 0.15, double seenTarget = 30.0, double hiddenLightness = 2.6,
+                 double hiddenChroma = 3.2) {
+  ColourRequest request;
+  request.hiddenLightness = hiddenLightness;
+  request.hiddenChroma = hiddenChroma;
+  request.ground = ground;
+  request.intents = intents;
+  request.hint = hint;
+  request.hintWeight = hintWeight;
+  request.seenTarget = seenTarget;
+  request.seed = seed;
+  return designColour(request);
+}
+
+// Ground and figure hint of the plates that only normal vision reads.
+struct VanishingScheme {
+  LinearRgb ground;
+  LinearRgb figureHint;
+};
+
+const VanishingScheme& vanishingScheme(int plate) {
+  static const VanishingScheme schemes[] = {
+      {rgb(120, 150, 110), rgb(183, 131, 112)},  // grey-green ground, salmon figure
+      {rgb(90, 150, 150), rgb(160, 134, 151)},   // teal ground, mauve figure
+      {rgb(180, 120, 110), rgb(121, 139, 109)},  // rose-brown ground, green figure
+  };
+  return schemes[plate % 3];
+}
+
+int plateHeight(int plate) {
+  static const int heights[] = {300, 290, 306, 284, 296, 312, 270, 302, 288, 294};
+  return heights[plate % 10];
+}
+
+std::string plateName(int plate) {
+  char name[16];
+  std::snprintf(name, sizeof name, "plate%02d", plate);
+  return name;
+}
+
+PictureSpec plateBase(int plate) {
+  PictureSpec spec;
+  spec.name = plateName(plate);
+  spec.width = 300;
+  spec.height = plateHeight(plate);
+  spec.layout = DotLayout::Disc;
+  spec.seed = 0x9a7e0000u + static_cast<std::uint64_t>(plate) * 7919u;
+  return spec;
+}
+
+Point plateCentre(const PictureSpec& spec) { return {spec.width / 2.0, spec.height / 2.0}; }
+
+// Digit sizes for a plate whose disc has the full radius of a 300-pixel-high
+// plate; smaller plates scale them down.
+double plateScale(const PictureSpec& spec) { return (std::min(spec.width, spec.height) / 2.0 - 9.0) / 141.0; }
+
+std::vector<DigitBox> plateDigitBoxes(const PictureSpec& spec, std::size_t count) {
+  const double k = plateScale(spec);
+  if (count == 1) return layoutNumber(1, plateCentre(spec), 84 * k, 150 * k, 16 * k, 0);
+  return layoutNumber(count, plateCentre(spec), 70 * k, 136 * k, 14 * k, 32 * k);
+}
+
+Region plateNumber(const PictureSpec& spec, const std::string& digits) {
+  return numberRegion(digits, plateDigitBoxes(spec, digits.size()));
+}
+
+// --- number plates -------------------------------------------------------------
+
+PictureSpec everyonePlate(int plate, const std::string& digits) {
+  PictureSpec spec = plateBase(plate);
+  const LinearRgb ground = rgb(120, 170, 150);
+  const std::array<Intent, 4> intents{S, S, S, S};
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"number", plateNumber(spec, digits),
+                        {design(ground, intents, rgb(200, 90, 50), 100u + plate, 0.5, 30.0)}, seenFlags(intents)});
+  return spec;
+}
+
+PictureSpec vanishingPlate(int plate, const std::string& digits) {
+  PictureSpec spec = plateBase(plate);
+  const VanishingScheme& scheme = vanishingScheme(plate);
+  const std::array<Intent, 4> intents{S, H, H, H};
+  spec.groundFamilies = {scheme.ground};
+  spec.parts.push_back({"number", plateNumber(spec, digits),
+                        {design(scheme.ground, intents, scheme.figureHint, 100u + plate)}, seenFlags(intents)});
+  return spec;
+}
+
+// Normal vision reads `normalDigit`; red-green dichromats read `dichromatDigit`.
+// The segments both digits share are drawn in a colour every viewer but the
+// totally colour-blind tells from the ground; the segments only the normal
+// digit has vanish for the dichromats.
+PictureSpec eightThreePlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const VanishingScheme& scheme = vanishingScheme(0);
+  const std::array<Intent, 4> extraIntents{S, H, H, H};
+  const std::array<Intent, 4> sharedIntents{S, S, S, H};
+  const LinearRgb extra = design(scheme.ground, extraIntents, scheme.figureHint, 200u + plate);
+  // The shared segments are the extra colour moved just enough for the
+  // dichromats to see them, so that normal vision sees one warm 8.
+  const LinearRgb shared = design(scheme.ground, sharedIntents, extra, 300u + plate, 0.5, 22.0);
+  const DigitBox box = plateDigitBoxes(spec, 1).front();
+  const unsigned normal = segmentsOfDigit('8'), dichromat = segmentsOfDigit('3');
+  spec.groundFamilies = {scheme.ground};
+  spec.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {shared}, seenFlags(sharedIntents)});
+  spec.parts.push_back({"extra", segmentRegion(normal & ~dichromat, box), {extra}, seenFlags(extraIntents)});
+  return spec;
+}
+
+// A ground of two colour families that differ strongly for normal vision and
+// little for a red-green dichromat: to normal vision the mottle hides a
+// figure that differs from the ground only in a direction the dichromats keep.
+struct MottledGround {
+  LinearRgb first, second;
+};
+
+MottledGround mottledGround(LinearRgb base, LinearRgb hint, unsigned seed, double strength) {
+  // The dichromats may keep a trace of the mottle: it only has to stay well
+  // below the figure's shift.
+  return {base, design(base, {S, H, H, H}, hint, seed, 0.05, strength, 4.0, 6.0)};
+}
+
+// A colour beside `base` that a dichromat tells from it and that normal vision
+// tells from it as little as possible.
+LinearRgb dichromatShifted(LinearRgb base, LinearRgb hint, unsigned seed) {
+  return design(base, {Q, S, S, H}, hint, seed, 0.02, 18.0);
+}
+
+// Normal vision reads 5, red-green dichromats read 2. The 5 is red on a ground
+// mottled along the dichromats' confusion line; the segments the 5 shares with
+// the 2 add a shift the dichromats see, and the segments only the 2 has take
+// that same shift on the mottled ground colours, where the mottle masks it for
+// normal vision.
+PictureSpec fiveTwoPlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const MottledGround ground = mottledGround(rgb(70, 150, 70), rgb(150, 150, 110), 400u + plate, 32.0);
+  const LinearRgb groundMean = 0.5 * (ground.first + ground.second);
+  const std::array<Intent, 4> normalIntents{S, H, H, H};
+  const LinearRgb red = design(groundMean, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0);
+  const LinearRgb yellow = rgb(150, 160, 70);
+  const DigitBox box = plateDigitBoxes(spec, 1).front();
+  const unsigned normal = segmentsOfDigit('5'), dichromat = segmentsOfDigit('2');
+  spec.groundFamilies = {ground.first, ground.second};
+  spec.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {dichromatShifted(red, yellow, 500u + plate)},
+                        {true, true, true, false}});
+  spec.parts.push_back({"digit5", segmentRegion(normal & ~dichromat, box), {red}, seenFlags(normalIntents)});
+  spec.parts.push_back({"digit2", segmentRegion(dichromat & ~normal, box),
+                        {dichromatShifted(ground.first, yellow, 510u + plate),
+                         dichromatShifted(ground.second, yellow, 520u + plate)},
+                        {false, true, true, false}});
+  return spec;
+}
+
+// 26: the 2 is drawn in a colour a protan confuses with the ground, the 6 in
+// one a deutan confuses with it.
+PictureSpec twentySixPlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const LinearRgb ground = rgb(90, 150, 150);
+  const std::array<Intent, 4> twoIntents{S, H, S, H};
+  const std::array<Intent, 4> sixIntents{S, S, H, H};
+  const auto boxes = plateDigitBoxes(spec, 2);
+  // Each digit may only be matched to the ground in two of the three ways
+  // (hue, protan lightness, normal lightness) at once; a stronger lightness
+  // jitter covers the lightness that is left.
+  spec.lightnessJitter = 0.45;
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"digit2", segmentRegion(segmentsOfDigit('2'), boxes[0]),
+                        {design(ground, twoIntents, rgb(200, 110, 150), 700u + plate, 0.1, 25.0, 4.0)},
+                        seenFlags(twoIntents)});
+  spec.parts.push_back({"digit6", segmentRegion(segmentsOfDigit('6'), boxes[1]),
+                        {design(ground, sixIntents, rgb(200, 120, 90), 800u + plate, 0.1, 25.0, 4.0)},
+                        seenFlags(sixIntents)});
+  return spec;
+}
+
+PictureSpec hiddenDigitPlate(int plate, const std::string& digits) {
+  PictureSpec spec = plateBase(plate);
+  const MottledGround ground = mottledGround(rgb(120, 165, 110), rgb(190, 140, 100), 900u + plate, 70.0);
+  const LinearRgb hint = rgb(150, 160, 170);
+  spec.groundFamilies = {ground.first, ground.second};
+  spec.parts.push_back({"number", plateNumber(spec, digits),
+                        {dichromatShifted(ground.first, hint, 1000u + plate),
+                         dichromatShifted(ground.second, hint, 1050u + plate)},
+                        {false, true, true, false}});
+  return spec;
+}
+
+// --- path plates ---------------------------------------------------------------
+
+struct PathCourse {
+  Point start, end;
+  std::vector<Point> points;  // the sampled curve
+};
+
+PathCourse pathCourse(const PictureSpec& spec, double startAngle, double bend, std::uint64_t seed) {
+  const Point centre = plateCentre(spec);
+  const double radius = std::min(spec.width, spec.height) / 2.0 - 9.0;
+  Random random(seed);
+  const double endAngle = startAngle + 180.0 + random.symmetric(35.0);
+  auto onRim = [&](double degrees, double fraction) {
+    const double a = degrees * std::numbers::pi / 180.0;
+    return Point{centre.x + fraction * radius * std::cos(a), centre.y - fraction * radius * std::sin(a)};
+  };
+  PathCourse course;
+  course.start = onRim(startAngle, 0.80);
+  course.end = onRim(endAngle, 0.80);
+  const Point along = course.end - course.start;
+  const double length = std::hypot(along.x, along.y);
+  const Point across{-along.y / length, along.x / length};
+  std::vector<Point> controls{course.start};
+  for (double t : {0.3, 0.65}) {
+    const double offset = (bend + random.symmetric(0.25)) * radius * (t < 0.5 ? 1.0 : -0.6);
+    controls.push_back(course.start + t * along + offset * across);
+  }
+  controls.push_back(course.end);
+  course.points = smoothCurve(controls, 24);
+  return course;
+}
+
+Region pathRegion(const PathCourse& course) { return Region{{Stroke{course.points, 10.0}}, {}}; }
+
+PictureSpec vanishingPathPlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const VanishingScheme& scheme = vanishingScheme(plate);
+  const std::array<Intent, 4> intents{S, H, H, H};
+  const PathCourse course = pathCourse(spec, 150.0 + 37.0 * plate, 0.35, spec.seed + 1);
+  spec.groundFamilies = {scheme.ground};
+  spec.parts.push_back({"path", pathRegion(course), {design(scheme.ground, intents, scheme.figureHint, 1100u + plate)},
+                        seenFlags(intents)});
+  spec.crossMarks = {course.start, course.end};
+  return spec;
+}
+
+PictureSpec orangePathPlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const LinearRgb ground = rgb(140, 160, 110);
+  const std::array<Intent, 4> intents{S, H, H, H};
+  const PathCourse course = pathCourse(spec, 200.0, 0.45, spec.seed + 1);
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"path", pathRegion(course), {design(ground, intents, rgb(225, 140, 60), 1200u + plate, 0.3)},
+                        seenFlags(intents)});
+  spec.crossMarks = {course.start, course.end};
+  return spec;
+}
+
+// Two paths between the same two X marks: a blue-green one over the top that
+// the dichromats follow too, and a yellow-green one below that they lose.
+PictureSpec twoPathPlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const LinearRgb ground = rgb(170, 150, 150);
+  const std::array<Intent, 4> blueIntents{S, S, S, H};
+  const std::array<Intent, 4> yellowIntents{S, H, H, H};
+  const Point centre = plateCentre(spec);
+  const double radius = std::min(spec.width, spec.height) / 2.0 - 9.0;
+  const Point left{centre.x - 0.8 * radius, centre.y + 0.05 * radius};
+  const Point right{centre.x + 0.8 * radius, centre.y - 0.05 * radius};
+  const auto upper = smoothCurve({left, {centre.x - 0.35 * radius, centre.y - 0.55 * radius},
+                                  {centre.x + 0.3 * radius, centre.y - 0.5 * radius}, right}, 24);
+  const auto lower = smoothCurve({left, {centre.x - 0.3 * radius, centre.y + 0.55 * radius},
+                                  {centre.x + 0.35 * radius, centre.y + 0.5 * radius}, right}, 24);
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"bluegreen", Region{{Stroke{upper, 10.0}}, {}},
+                        {design(ground, blueIntents, rgb(70, 150, 150), 1300u + plate, 0.3, 25.0)},
+                        seenFlags(blueIntents)});
+  spec.parts.push_back({"yellowgreen", Region{{Stroke{lower, 10.0}}, {}},
+                        {design(ground, yellowIntents, rgb(160, 185, 70), 1400u + plate, 0.3)},
+                        seenFlags(yellowIntents)});
+  spec.crossMarks = {left, right};
+  return spec;
+}
+
+PictureSpec everyonePathPlate(int plate) {
+  PictureSpec spec = plateBase(plate);
+  const LinearRgb ground = rgb(165, 175, 150);
+  const std::array<Intent, 4> intents{S, S, S, S};
+  const PathCourse course = pathCourse(spec, 160.0, 0.4, spec.seed + 1);
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"path", pathRegion(course), {design(ground, intents, rgb(110, 60, 120), 1500u + plate, 0.3, 40.0)},
+                        seenFlags(intents)});
+  spec.crossMarks = {course.start, course.end};
+  return spec;
+}
+
+// --- shape pictures -----------------------------------------------------------
+
+Region squareRegion(Point centre, double half) {
+  return Region{{}, {{{centre.x - half, centre.y - half}, {centre.x + half, centre.y - half},
+                      {centre.x + half, centre.y + half}, {centre.x - half, centre.y + half}}}};
+}
+
+Region circleRegion(Point centre, double radius) {
+  return Region{{Stroke{{centre}, radius}}, {}};
+}
+
+Region starRegion(Point centre, double outer, double inner) {
+  std::vector<Point> star;
+  for (int i = 0; i < 10; ++i) {
+    const double a = (90.0 + 36.0 * i) * std::numbers::pi / 180.0;
+    const double r = i % 2 == 0 ? outer : inner;
+    star.push_back({centre.x + r * std::cos(a), centre.y - r * std::sin(a)});
+  }
+  return Region{{}, {star}};
+}
+
+Region shipRegion(Point centre) {
+  const double x = centre.x, y = centre.y;
+  Region ship;
+  // Hull, cabin and two sails above it, and a mast between them.
+  ship.polygons.push_back({{x - 110, y + 18}, {x + 110, y + 18}, {x + 80, y + 62}, {x - 80, y + 62}});
+  ship.polygons.push_back({{x - 6, y - 72}, {x - 6, y + 10}, {x - 78, y + 10}});
+  ship.polygons.push_back({{x + 6, y - 62}, {x + 70, y + 10}, {x + 6, y + 10}});
+  ship.strokes.push_back({{{x, y - 80}, {x, y + 18}}, 4.0});
+  return ship;
+}
+
+PictureSpec shapeBase(int picture) {
+  static const int heights[] = {198, 196, 200, 195};
+  PictureSpec spec;
+  spec.name = "shape" + std::to_string(picture);
+  spec.width = 320;
+  spec.height = heights[picture - 1];
+  spec.layout = DotLayout::Rectangle;
+  spec.seed = 0x5aa9e000u + static_cast<std::uint64_t>(picture) * 104729u;
+  return spec;
+}
+
+PictureSpec shapesForEveryone() {
+  PictureSpec spec = shapeBase(1);
+  const LinearRgb ground = rgb(190, 190, 160);
+  const std::array<Intent, 4> intents{S, S, S, S};
+  const double cy = spec.height / 2.0;
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"square", squareRegion({62, cy}, 40),
+                        {design(ground, intents, rgb(170, 60, 50), 1601u, 0.3, 40.0)}, seenFlags(intents)});
+  spec.parts.push_back({"circle", circleRegion({160, cy}, 46),
+                        {design(ground, intents, rgb(50, 90, 160), 1602u, 0.3, 40.0)}, seenFlags(intents)});
+  spec.parts.push_back({"star", starRegion({258, cy + 4}, 56, 24),
+                        {design(ground, intents, rgb(60, 120, 60), 1603u, 0.3, 40.0)}, seenFlags(intents)});
+  return spec;
+}
+
+// Square and circle; the one named `dichromatShape` stays for red-green dichromats.
+PictureSpec squareAndCircle(int picture, bool dichromatsSeeSquare) {
+  PictureSpec spec = shapeBase(picture);
+  const LinearRgb ground = rgb(150, 158, 112);
+  const std::array<Intent, 4> lasting{S, S, S, H};
+  const std::array<Intent, 4> vanishing{S, H, H, H};
+  const double cy = spec.height / 2.0;
+  const auto& squareIntents = dichromatsSeeSquare ? lasting : vanishing;
+  const auto& circleIntents = dichromatsSeeSquare ? vanishing : lasting;
+  const LinearRgb lastingColour = design(ground, lasting, rgb(90, 140, 170), 1700u + picture, 0.3, 25.0);
+  const LinearRgb vanishingColour = design(ground, vanishing, rgb(215, 140, 96), 1800u + picture);
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"square", squareRegion({100, cy}, 52),
+                        {dichromatsSeeSquare ? lastingColour : vanishingColour}, seenFlags(squareIntents)});
+  spec.parts.push_back({"circle", circleRegion({225, cy}, 60),
+                        {dichromatsSeeSquare ? vanishingColour : lastingColour}, seenFlags(circleIntents)});
+  return spec;
+}
+
+PictureSpec shipPicture() {
+  PictureSpec spec = shapeBase(4);
+  const LinearRgb ground = rgb(120, 150, 110);
+  const std::array<Intent, 4> intents{S, H, H, H};
+  spec.groundFamilies = {ground};
+  spec.parts.push_back({"ship", shipRegion({160, spec.height / 2.0}),
+                        {design(ground, intents, rgb(183, 131, 112), 1900u)}, seenFlags(intents)});
+  return spec;
+}
+
+}  // namespace
+
+std::vector<PictureSpec> buildCatalogue() {
+  // The number each number plate shows to normal vision.
+  static const char* const kNumbers[26] = {nullptr, "12", "8",  "6",  "29", "57", "5",  "3",  "15",
+                                           "74",    "2",  "6",  "97", "45", "5",  "7",  "16", "73",
+                                           "5",     "2",  "45", "73", "26", "42", "35", "96"};
+  std::vector<PictureSpec> catalogue;
+  for (int plate = 1; plate <= 38; ++plate) {
+    if (plate == 1) catalogue.push_back(everyonePlate(plate, kNumbers[plate]));
+    else if (plate == 2) catalogue.push_back(eightThreePlate(plate));
+    else if (plate == 14) catalogue.push_back(fiveTwoPlate(plate));
+    else if (plate >= 18 && plate <= 21) catalogue.push_back(hiddenDigitPlate(plate, kNumbers[plate]));
+    else if (plate == 22) catalogue.push_back(twentySixPlate(plate));
+    else if (plate <= 25) catalogue.push_back(vanishingPlate(plate, kNumbers[plate]));
+    else if (plate == 32) catalogue.push_back(orangePathPlate(plate));
+    else if (plate == 35) catalogue.push_back(twoPathPlate(plate));
+    else if (plate == 38) catalogue.push_back(everyonePathPlate(plate));
+    else catalogue.push_back(vanishingPathPlate(plate));
+  }
+  catalogue.push_back(shapesForEveryone());
+  catalogue.push_back(squareAndCircle(2, true));
+  catalogue.push_back(squareAndCircle(3, false));
+  catalogue.push_back(shipPicture());
+  return catalogue;
+}
+
+}  // namespace tintaro::plategen

@@ -1,0 +1,105 @@
+#include "picture_painter.h"
+
+#include "colour_design.h"
+#include "dot_field.h"
+#include "random.h"
+
+#include <cmath>
+
+namespace tintaro::plategen {
+
+using colour::LinearRgb;
+
+namespace {
+
+constexpr double kMaskInset = 1.0;        // rim of a dot left out of its mask
+constexpr double kCrossClearance = 10.0;  // dot-free space around an X mark
+constexpr double kCrossArm = 6.5;
+
+LinearRgb paperColour() { return colour::toLinear(238, 233, 220); }
+LinearRgb inkColour() { return colour::toLinear(48, 44, 42); }
+
+struct Area {
+  Point centre;
+  double radius = 0;  // disc layout
+  double margin = 0;  // rectangle layout
+};
+
+DotLayout layoutOf(const PictureSpec& spec) { return spec.layout; }
+
+bool dotAllowed(const PictureSpec& spec, const Area& area, Point centre, double radius) {
+  if (layoutOf(spec) == DotLayout::Disc) {
+    if (distance(centre, area.centre) + radius > area.radius) return false;
+  } else {
+    const double m = area.margin + radius;
+    if (centre.x < m || centre.y < m || centre.x > spec.width - m || centre.y > spec.height - m) return false;
+  }
+  for (Point cross : spec.crossMarks)
+    if (distance(centre, cross) < kCrossClearance + radius) return false;
+  return true;
+}
+
+void paintCross(Canvas& canvas, Point centre) {
+  Region cross;
+  cross.strokes.push_back({{centre + Point{-kCrossArm, -kCrossArm}, centre + Point{kCrossArm, kCrossArm}}, 1.5});
+  cross.strokes.push_back({{centre + Point{-kCrossArm, kCrossArm}, centre + Point{kCrossArm, -kCrossArm}}, 1.5});
+  canvas.paintRegion(cross, inkColour());
+}
+
+// Shades the paper a little towards the picture's edges, as on a photographed page.
+void shadePaper(Canvas& canvas) {
+  const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
+  const double reach = std::hypot(cx, cy);
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) {
+      const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / reach;
+      canvas.at(x, y) = (1.0 - 0.10 * d * d) * canvas.at(x, y);
+    }
+}
+
+}  // namespace
+
+PaintedPicture paintPicture(const PictureSpec& spec) {
+  Canvas canvas(spec.width, spec.height, paperColour());
+  shadePaper(canvas);
+
+  Area area;
+  area.centre = {spec.width / 2.0, spec.height / 2.0};
+  area.radius = std::min(spec.width, spec.height) / 2.0 - 9.0;
+  area.margin = 5.0;
+
+  Random random(spec.seed);
+  const auto allowed = [&](Point c, double r) { return dotAllowed(spec, area, c, r); };
+  const std::vector<Dot> dots = packDots(spec.width, spec.height, allowed, DotSizes{}, random);
+
+  PaintedPicture picture;
+  picture.width = spec.width;
+  picture.height = spec.height;
+  picture.groundMask = Mask(spec.width, spec.height);
+  for (std::size_t i = 0; i < spec.parts.size(); ++i) picture.partMasks.emplace_back(spec.width, spec.height);
+
+  const DotJitter jitter{spec.lightnessJitter, DotJitter{}.saturation};
+  for (const Dot& dot : dots) {
+    const std::uint64_t family = random.next();
+    const double lightness = 1.0 + random.symmetric(jitter.lightness);
+    const double saturation = 1.0 + random.symmetric(jitter.saturation);
+
+    const std::vector<LinearRgb>* families = &spec.groundFamilies;
+    Mask* mask = &picture.groundMask;
+    for (std::size_t p = 0; p < spec.parts.size(); ++p)
+      if (spec.parts[p].region.contains(dot.centre)) {
+        families = &spec.parts[p].families;
+        mask = &picture.partMasks[p];
+        break;
+      }
+    const LinearRgb base = (*families)[family % families->size()];
+    canvas.paintDisc(dot.centre, dot.radius, jitterColour(base, lightness, saturation));
+    mask->markDisc(dot.centre, dot.radius - kMaskInset);
+  }
+  for (Point cross : spec.crossMarks) paintCross(canvas, cross);
+
+  picture.srgb = canvas.toSrgbBytes();
+  return picture;
+}
+
+}  // namespace tintaro::plategen
