@@ -78,13 +78,13 @@ void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonPropertie
   const gdi::OleColor back = p.backColor;
 
   const std::int32_t scheme = p.buttonStyleColors;
-  if (scheme == 0) {
-    surface.setBackStyle(forms::BackStyle::Transparent);
-    return;
-  }
   if (scheme < 0 || scheme > 7) return;
-  surface.setBackStyle(forms::BackStyle::Opaque);
+  // The surface shows itself again on a style change; only a real change is passed on.
+  const forms::BackStyle style = scheme == 0 ? forms::BackStyle::Transparent : forms::BackStyle::Opaque;
+  if (surface.backStyle() != style) surface.setBackStyle(style);
   switch (scheme) {
+    case 0:
+      break;
     case 1:
       // Setting the background colour fills the surface with it.
       surface.setBackColor(state.isDown ? p.backColorPressed : state.over() ? p.backColorHover : p.backColor);

@@ -92,8 +92,8 @@ void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
   props_.pictureGray = readBoolean(bag, "PictureGray", false);
   surface().setEnabled(readBoolean(bag, "Enabled", true));
 
-  const QVariant font = bag.read(QStringLiteral("Font"), QVariant());
-  setFont(font.canConvert<gdi::Font>() ? font.value<gdi::Font>() : ambient().font);
+  const gdi::Font ambientFont = ambient().font;
+  setFont(toFont(bag.read(QStringLiteral("Font"), QVariant()), ambientFont).value_or(ambientFont));
   setMouseIcon(readPicture(bag, "MouseIcon"));
   surface().setMousePointer(forms::CursorKind(std::int16_t(readInteger(bag, "MousePointer", 0))));
 }

@@ -80,17 +80,6 @@ NamedProperty pictureProperty(const char* name, Get get, Set set) {
           }};
 }
 
-// A font given as text names its face and keeps the other attributes.
-std::optional<gdi::Font> toFont(const TombolTarvex& b, const QVariant& v) {
-  if (v.canConvert<gdi::Font>() && v.typeId() != QMetaType::QString) return v.value<gdi::Font>();
-  if (v.typeId() == QMetaType::QString) {
-    gdi::Font f = b.font();
-    f.name = v.toString();
-    return f;
-  }
-  return std::nullopt;
-}
-
 const std::vector<NamedProperty>& namedProperties() {
   using T = TombolTarvex;
   static const std::vector<NamedProperty> table = {
@@ -128,7 +117,7 @@ const std::vector<NamedProperty>& namedProperties() {
       booleanProperty("Enabled", &T::enabled, &T::setEnabled),
       {"Font", [](const T& b) { return QVariant::fromValue(b.font()); },
        [](T& b, const QVariant& v) {
-         auto f = toFont(b, v);
+         auto f = toFont(v, b.font());
          if (!f) return false;
          b.setFont(*f);
          return true;

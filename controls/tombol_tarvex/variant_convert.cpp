@@ -1,6 +1,7 @@
 #include "controls/tombol_tarvex/variant_convert.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 
@@ -73,6 +74,25 @@ std::optional<bool> toBoolean(const QVariant& v) {
   const auto i = toInteger(v);
   if (!i) return std::nullopt;
   return *i != 0;
+}
+
+std::optional<gdi::Font> toFont(const QVariant& v, const gdi::Font& base) {
+  if (v.typeId() != QMetaType::QString) {
+    if (v.canConvert<gdi::Font>()) return v.value<gdi::Font>();
+    return std::nullopt;
+  }
+  const QStringList parts = v.toString().split(u',');
+  gdi::Font f = base;
+  f.name = parts[0].trimmed();
+  if (f.name.isEmpty()) return std::nullopt;
+  if (parts.size() > 1) {
+    bool ok = false;
+    const double size = parts[1].trimmed().toDouble(&ok);
+    if (!ok || !(size > 0.0) || size > 1000.0) return std::nullopt;
+    f.size = size;
+  }
+  if (parts.size() > 2) f.bold = parts[2].trimmed().compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0;
+  return f;
 }
 
 }  // namespace tombol_tarvex

@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/gdi/font.h"
+
 namespace tombol_tarvex {
 
 std::optional<std::int64_t> toInteger(const QVariant& v);
 // The low 32 bits of an integer, so that 0x8000000F and -2147483633 give one colour.
 std::optional<std::uint32_t> toBits32(const QVariant& v);
 std::optional<bool> toBoolean(const QVariant& v);
+// A font object, or text "Face[,size[,bold]]" whose missing parts come from `base`.
+std::optional<gdi::Font> toFont(const QVariant& v, const gdi::Font& base);
 
 }  // namespace tombol_tarvex

@@ -1,0 +1,153 @@
+// Whole-button pictures against the reference GDI: every style in every state the
+// drawing distinguishes, for the rectangle and the rounded rectangle at two sizes,
+// plus the background schemes and the drop-down marks. The cases and pictures come
+// from outlines/make_scripts.py, which derives the GDI calls from the drawing rules
+// on its own; outlines/cases.txt lists them.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+#include <map>
+#include <tuple>
+
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "ppm_file.h"
+#include "recording_site.h"
+
+using tombol_tarvex::TombolTarvex;
+
+namespace {
+
+const QString kFolder = QStringLiteral(TINTARO_SOURCE_DIR "/tests/tombol_tarvex/outlines/");
+
+struct PictureCase {
+  std::string picture;
+  std::string state;
+  int w = 0;
+  int h = 0;
+  std::string dots;  // "-" or the colour the dot lattice turns black
+  std::vector<std::pair<QString, QString>> settings;
+  std::string label;
+};
+
+struct RegionKey {
+  int shape, w, h;
+  bool operator<(const RegionKey& o) const { return std::tie(shape, w, h) < std::tie(o.shape, o.w, o.h); }
+};
+
+std::vector<PictureCase> g_cases;
+std::map<RegionKey, std::string> g_regions;
+
+void loadCases() {
+  if (!g_cases.empty()) return;
+  QFile file(kFolder + QStringLiteral("cases.txt"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QStringList f = in.readLine().split(u' ', Qt::SkipEmptyParts);
+    if (f.size() >= 5 && f[0] == QLatin1String("REGION")) {
+      g_regions[{f[1].toInt(), f[2].toInt(), f[3].toInt()}] = f[4].toStdString();
+      continue;
+    }
+    if (f.size() < 5) continue;
+    PictureCase c{f[0].toStdString(), f[1].toStdString(), f[2].toInt(), f[3].toInt(), f[4].toStdString(), {}, {}};
+    std::string label = c.state + "_" + std::to_string(c.w) + "x" + std::to_string(c.h);
+    for (qsizetype i = 5; i < f.size(); ++i) {
+      const qsizetype eq = f[i].indexOf(u'=');
+      c.settings.emplace_back(f[i].left(eq), f[i].mid(eq + 1));
+      if (f[i].startsWith(QLatin1String("Caption="))) continue;
+      for (QChar ch : f[i])
+        if (ch.isLetterOrNumber()) label += ch.toLatin1();
+      label += "_";
+    }
+    c.label = label;
+    g_cases.push_back(std::move(c));
+  }
+}
+
+std::vector<PictureCase> cases() {
+  loadCases();
+  return g_cases;
+}
+
+int shapeOf(const PictureCase& c) {
+  for (const auto& [k, v] : c.settings)
+    if (k == QLatin1String("ButtonShape")) return v.toInt();
+  return 0;
+}
+
+// The focus dots read pixels back, which the reference GDI cannot script; the same
+// two lattices are applied to its picture here.
+void applyFocusDots(gdi::Surface& s, gdi::ColorRef f) {
+  for (int first : {3, 2})
+    for (int x = first; x <= s.width() - first; x += 2)
+      for (int y = first; y <= s.height() - first; y += 2)
+        if (gdi::fromPixel(s.at(x, y)) == f) s.at(x, y) = 0;
+}
+
+void bringIntoState(TombolTarvex& b, RecordingSite& site, const std::string& state) {
+  if (state == "hover") {
+    site.pointer = {b.surface().image().width() / 2, b.surface().image().height() / 2};
+    b.mouseMove(0, 0, float(site.pointer.x), float(site.pointer.y));
+  } else if (state == "pressed") {
+    b.mouseDown(forms::mouse::kLeft, 0, 5, 5);
+  } else if (state == "focused") {
+    b.gotFocus();
+  } else if (state == "disabled") {
+    b.setEnabled(false);
+  }
+}
+
+class OutlinePictures : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(OutlinePictures, MatchReference) {
+  const PictureCase& c = GetParam();
+  RecordingSite site;
+  TombolTarvex b;
+  b.setSite(&site);
+  b.initProperties();
+  for (const auto& [key, value] : c.settings) ASSERT_TRUE(b.setProperty(key, value)) << key.toStdString();
+  b.surface().setSizePixels(c.w, c.h);
+  bringIntoState(b, site, c.state);
+
+  std::optional<gdi::Surface> expected = readPpm(kFolder + QString::fromStdString(c.picture) + ".ppm");
+  ASSERT_TRUE(expected) << c.picture;
+  if (c.dots != "-") applyFocusDots(*expected, gdi::ColorRef(std::stoul(c.dots, nullptr, 16)));
+
+  const gdi::Surface& actual = b.surface().image();
+  ASSERT_EQ(actual.width(), expected->width());
+  ASSERT_EQ(actual.height(), expected->height());
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x)
+      if (actual.at(x, y) != expected->at(x, y) && wrong++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  if (wrong) actual.toImage().save(QString::fromStdString("tombol_tarvex_" + c.label + ".png"));
+  EXPECT_EQ(wrong, 0) << "first at " << first << "; reference " << c.picture << ".ppm";
+
+  const std::string region = g_regions[{shapeOf(c), c.w, c.h}];
+  const auto& actualRegion = b.surface().windowRegion();
+  if (region == "-" || region.empty()) {
+    EXPECT_FALSE(actualRegion.has_value());
+  } else {
+    ASSERT_TRUE(actualRegion.has_value());
+    std::optional<gdi::Surface> mask = readPpm(kFolder + QString::fromStdString(region) + ".ppm");
+    ASSERT_TRUE(mask);
+    int outside = 0;
+    for (int y = 0; y < mask->height(); ++y)
+      for (int x = 0; x < mask->width(); ++x)
+        if (actualRegion->contains(x, y) != (mask->at(x, y) != 0)) ++outside;
+    EXPECT_EQ(outside, 0) << "window region differs from " << region << ".ppm";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OutlinePictures, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<PictureCase>& info) {
+                           return info.param.label + std::to_string(info.index);
+                         });
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "control_factory.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<forms::UserControl>()>;
+
+// One line per control; XPFrame and Tombol join here when they are linked in.
+const std::vector<std::pair<QString, Factory>>& factories() {
+  static const std::vector<std::pair<QString, Factory>> table = {
+      {QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::unique_ptr<forms::UserControl> createControl(const QString& className) {
+  for (const auto& [name, make] : factories())
+    if (name.compare(className, Qt::CaseInsensitive) == 0) return make();
+  return nullptr;
+}
+
+QStringList knownControls() {
+  QStringList names;
+  for (const auto& [name, make] : factories()) names << name;
+  return names;
+}

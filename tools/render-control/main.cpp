@@ -1,0 +1,248 @@
+// render-control: draws one control off-screen and writes its image and window region.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+#include "control_factory.h"
+#include "platform/gdi/font.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+void printUsage(std::FILE* out) {
+  std::fprintf(out,
+               "Usage: render-control CONTROL --size WxH [--set Key=Value ...] [--down] [--over]\n"
+               "                      [--focus] [--disabled] [--default] [--mask MASK.pgm] OUT.ppm\n"
+               "\n"
+               "Creates CONTROL (one of: %s) at W x H pixels, sets its properties by name,\n"
+               "brings it into the asked interaction state, repaints it once and writes its image\n"
+               "as a binary PPM. With --mask the window region is written as a PGM (255 inside).\n"
+               "\n"
+               "  --set Key=Value  a property; numbers are decimal or 0x-hex, True/False for\n"
+               "                   booleans, anything else is a string (repeatable). The values are\n"
+               "                   read from a property bag, as a window definition restores a control\n"
+               "                   (no presets are applied)\n"
+               "  --down           pressed (mouse button held)\n"
+               "  --over           hovered (pointer over the control)\n"
+               "  --focus          has the keyboard focus\n"
+               "  --disabled       Enabled = False\n"
+               "  --default        create it as a new instance (its creation values) and apply the\n"
+               "                   --set values through the property setters in order, as a designer\n"
+               "                   would (presets apply)\n"
+               "  --help           this text\n",
+               knownControls().join(QStringLiteral(", ")).toLocal8Bit().constData());
+}
+
+struct Options {
+  QString control;
+  int width = 0;
+  int height = 0;
+  std::vector<std::pair<QString, QString>> settings;
+  bool down = false, over = false, focus = false, disabled = false, fresh = false;
+  QString mask;
+  QString out;
+};
+
+std::optional<Options> parse(const QStringList& args, QString& error) {
+  Options o;
+  for (int i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    auto next = [&]() -> std::optional<QString> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == QLatin1String("--size")) {
+      const auto v = next();
+      const QStringList wh = v ? v->split(u'x') : QStringList();
+      bool okW = false, okH = false;
+      if (wh.size() == 2) {
+        o.width = wh[0].toInt(&okW);
+        o.height = wh[1].toInt(&okH);
+      }
+      if (!okW || !okH || o.width <= 0 || o.height <= 0 || o.width > 4096 || o.height > 4096) {
+        error = QStringLiteral("--size needs WxH with sides from 1 to 4096");
+        return std::nullopt;
+      }
+    } else if (a == QLatin1String("--set")) {
+      const auto v = next();
+      const qsizetype eq = v ? v->indexOf(u'=') : -1;
+      if (eq <= 0) {
+        error = QStringLiteral("--set needs Key=Value");
+        return std::nullopt;
+      }
+      o.settings.emplace_back(v->left(eq), v->mid(eq + 1));
+    } else if (a == QLatin1String("--mask")) {
+      const auto v = next();
+      if (!v) {
+        error = QStringLiteral("--mask needs a file name");
+        return std::nullopt;
+      }
+      o.mask = *v;
+    } else if (a == QLatin1String("--down")) {
+      o.down = true;
+    } else if (a == QLatin1String("--over")) {
+      o.over = true;
+    } else if (a == QLatin1String("--focus")) {
+      o.focus = true;
+    } else if (a == QLatin1String("--disabled")) {
+      o.disabled = true;
+    } else if (a == QLatin1String("--default")) {
+      o.fresh = true;
+    } else if (a.startsWith(QLatin1String("--"))) {
+      error = QStringLiteral("unknown option ") + a;
+      return std::nullopt;
+    } else if (o.control.isEmpty()) {
+      o.control = a;
+    } else if (o.out.isEmpty()) {
+      o.out = a;
+    } else {
+      error = QStringLiteral("unexpected argument ") + a;
+      return std::nullopt;
+    }
+  }
+  if (o.control.isEmpty() || o.out.isEmpty() || o.width == 0) {
+    error = QStringLiteral("CONTROL, --size and OUT.ppm are required");
+    return std::nullopt;
+  }
+  return o;
+}
+
+// A site that places the pointer over the control when asked, so that the control's
+// own hover tracking sees it there.
+class ToolSite : public forms::ControlSite {
+ public:
+  forms::AmbientProperties ambient() const override {
+    forms::AmbientProperties a;
+    a.displayName = displayName;
+    return a;
+  }
+  void propertyChanged(const QString&) override {}
+  void raiseEvent(const QString&, forms::EventArgs&) override {}
+  void refresh() override {}
+  void windowRegionChanged(bool) override {}
+  void sizeChanged() override {}
+  void setCapture() override { captured = true; }
+  void releaseCapture() override { captured = false; }
+  bool hasCapture() const override { return captured; }
+  gdi::Point cursorPosScreen() const override { return pointer; }
+  gdi::Point screenToClient(gdi::Point s) const override { return s; }
+  void setCursor(forms::CursorKind) override {}
+
+  QString displayName;
+  gdi::Point pointer{-100000, -100000};
+  bool captured = false;
+};
+
+QVariant settingValue(const QString& text) {
+  if (text == QLatin1String("True")) return true;
+  if (text == QLatin1String("False")) return false;
+  bool ok = false;
+  const qlonglong number = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                               ? qlonglong(text.mid(2).toULongLong(&ok, 16))
+                               : text.toLongLong(&ok, 10);
+  if (ok) return number;
+  return text;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ppm(const gdi::Surface& s) {
+  QByteArray out = QStringLiteral("P6\n%1 %2\n255\n").arg(s.width()).arg(s.height()).toLatin1();
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) {
+      const std::uint32_t p = s.at(x, y);
+      out.append(char((p >> 16) & 0xFF)).append(char((p >> 8) & 0xFF)).append(char(p & 0xFF));
+    }
+  return out;
+}
+
+QByteArray pgm(const forms::ControlSurface& s) {
+  const int w = s.image().width(), h = s.image().height();
+  QByteArray out = QStringLiteral("P5\n%1 %2\n255\n").arg(w).arg(h).toLatin1();
+  const auto& region = s.windowRegion();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.append(char(!region || region->contains(x, y) ? 255 : 0));
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    printUsage(stdout);
+    return 0;
+  }
+  QString error;
+  const std::optional<Options> o = parse(args, error);
+  if (!o) {
+    std::fprintf(stderr, "render-control: %s\n\n", error.toLocal8Bit().constData());
+    printUsage(stderr);
+    return kBadArguments;
+  }
+  std::unique_ptr<forms::UserControl> control = createControl(o->control);
+  if (!control) {
+    std::fprintf(stderr, "render-control: unknown control %s\n\n", o->control.toLocal8Bit().constData());
+    printUsage(stderr);
+    return kBadArguments;
+  }
+  gdi::registerFonts();
+
+  ToolSite site;
+  site.displayName = control->className() + QStringLiteral("1");
+  control->setSite(&site);
+  control->created();
+  if (o->fresh) {
+    control->initProperties();
+    control->surface().setSizePixels(o->width, o->height);
+    for (const auto& [key, value] : o->settings) {
+      try {
+        if (!control->setProperty(key, settingValue(value))) {
+          std::fprintf(stderr, "render-control: cannot set %s to %s\n", key.toLocal8Bit().constData(),
+                       value.toLocal8Bit().constData());
+          return kBadArguments;
+        }
+      } catch (const forms::ControlError& e) {
+        std::fprintf(stderr, "render-control: %s: error %d: %s\n", key.toLocal8Bit().constData(), e.number(),
+                     e.description().toLocal8Bit().constData());
+        return kBadArguments;
+      }
+    }
+  } else {
+    forms::PropertyBag bag;
+    for (const auto& [key, value] : o->settings) bag.set(key, settingValue(value));
+    control->readProperties(bag);
+    control->surface().setSizePixels(o->width, o->height);
+  }
+
+  // The states go through the control's own input handlers, in the order a user
+  // would produce them: pointer over it, focus, mouse button down.
+  if (o->disabled) control->setProperty(QStringLiteral("Enabled"), false);
+  if (o->over) {
+    site.pointer = {control->surface().image().width() / 2, control->surface().image().height() / 2};
+    control->mouseMove(0, 0, float(site.pointer.x), float(site.pointer.y));
+  }
+  if (o->focus) control->gotFocus();
+  if (o->down) control->mouseDown(forms::mouse::kLeft, 0, 1.0f, 1.0f);
+  control->paintRequested();
+
+  if (!writeFile(o->out, ppm(control->surface().image()))) {
+    std::fprintf(stderr, "render-control: cannot write %s\n", o->out.toLocal8Bit().constData());
+    return 1;
+  }
+  if (!o->mask.isEmpty() && !writeFile(o->mask, pgm(control->surface()))) {
+    std::fprintf(stderr, "render-control: cannot write %s\n", o->mask.toLocal8Bit().constData());
+    return 1;
+  }
+  control->terminated();
+  return 0;
+}
