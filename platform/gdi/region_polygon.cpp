@@ -1,0 +1,76 @@
+// Polygon regions. A pixel (x, y) belongs to the polygon when its top-left corner
+// does: each row y is cut by the edges that span it (an edge covers the rows from
+// its upper end to just above its lower end), and a run between two crossings at
+// xa <= xb covers the pixels ceil(xa) <= x < ceil(xb). Alternate mode fills every
+// other run; winding mode fills the runs where the edges' directions do not cancel.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/region.h"
+#include "platform/gdi/region_builder.h"
+
+namespace gdi {
+
+namespace {
+
+// Rows farther than this from the origin are left out: a polygon region is for
+// windows and controls, and the bound keeps the work finite for any coordinates.
+constexpr std::int64_t kRowLimit = std::int64_t(1) << 20;
+
+struct Crossing {
+  std::int64_t x;  // the first pixel at or right of the crossing
+  int direction;   // +1 for an edge going down, -1 going up
+};
+
+// ceil(n / d) for d > 0.
+std::int64_t ceilDiv(__int128 n, __int128 d) {
+  __int128 q = n / d;
+  if (n % d != 0 && n > 0) ++q;
+  return std::int64_t(q);
+}
+
+}  // namespace
+
+Region Region::polygon(std::span<const Point> points, FillMode mode) {
+  if (points.size() < 3) return {};
+  std::int64_t top = INT64_MAX, bottom = INT64_MIN;
+  for (const Point& p : points) {
+    top = std::min<std::int64_t>(top, p.y);
+    bottom = std::max<std::int64_t>(bottom, p.y);
+  }
+  top = std::max(top, -kRowLimit);
+  bottom = std::min(bottom, kRowLimit);
+
+  RegionBuilder builder;
+  std::vector<Crossing> crossings;
+  std::vector<Span> spans;
+  for (std::int64_t y = top; y < bottom; ++y) {
+    crossings.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Point& p = points[i];
+      const Point& q = points[(i + 1) % points.size()];
+      if (p.y == q.y) continue;
+      const Point& upper = p.y < q.y ? p : q;
+      const Point& lower = p.y < q.y ? q : p;
+      if (y < upper.y || y >= lower.y) continue;
+      // x = upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y), rounded up.
+      const __int128 dy = std::int64_t(lower.y) - upper.y;
+      const __int128 n = __int128(upper.x) * dy + __int128(std::int64_t(lower.x) - upper.x) * (y - upper.y);
+      crossings.push_back({ceilDiv(n, dy), p.y < q.y ? 1 : -1});
+    }
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    spans.clear();
+    int winding = 0;
+    for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
+      winding += crossings[k].direction;
+      const bool filled = mode == FillMode::Alternate ? k % 2 == 0 : winding != 0;
+      if (filled) spans.push_back({std::int32_t(crossings[k].x), std::int32_t(crossings[k + 1].x)});
+    }
+    normalizeSpans(spans);
+    builder.addBand(std::int32_t(y), std::int32_t(y + 1), spans);
+  }
+  return builder.finish();
+}
+
+}  // namespace gdi
