@@ -176,6 +176,8 @@ QByteArray pgm(const forms::ControlSurface& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The tool draws off-screen and needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
