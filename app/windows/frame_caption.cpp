@@ -1,0 +1,19 @@
+#include "app/windows/frame_caption.h"
+
+#include <stdexcept>
+
+#include "platform/forms/user_control_host.h"
+#include "platform/forms/window.h"
+
+namespace tintaro::windows {
+
+void setFrameCaption(forms::Window& window, const QString& caption) {
+  const QString failure = window.userControl(QStringLiteral("XPFrame1")).setProperty(QStringLiteral("Caption"), caption);
+  if (!failure.isEmpty()) throw std::logic_error(failure.toStdString());
+}
+
+QString frameCaption(forms::Window& window) {
+  return window.userControl(QStringLiteral("XPFrame1")).property(QStringLiteral("Caption")).toString();
+}
+
+}  // namespace tintaro::windows

@@ -1,0 +1,90 @@
+#include "app/windows/full_test_window.h"
+
+#include "app/windows/frame_caption.h"
+#include "app/windows/navigation.h"
+#include "app/windows/picture_catalogue.h"
+#include "app/windows/result_window.h"
+#include "app/windows/window_names.h"
+#include "platform/forms/image_control.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/window.h"
+
+namespace tintaro::windows {
+
+namespace {
+const QString kAnswerBox = QStringLiteral("jwb");
+}
+
+FullTestWindow::FullTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue, ResultWindow& result)
+    : runtime_(runtime), window_(runtime.window(kFullTest)), catalogue_(catalogue), result_(result) {
+  window_.onLoad([this] { load(); });
+  window_.on(QStringLiteral("TombolTarvex1"), QStringLiteral("Click"), [this] { check(); });
+  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"), [this] { answerYes(); });
+  window_.on(QStringLiteral("TombolTarvex3"), QStringLiteral("Click"), [this] { answerNo(); });
+  window_.on(QStringLiteral("TombolTarvex4"), QStringLiteral("Click"),
+             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+}
+
+void FullTestWindow::load() {
+  // A loaded window starts a new run record: nothing of an earlier run survives.
+  session_ = FullTestSession();
+  setFrameCaption(window_, FullTestSession::captionForPlate(1));
+  session_.start();
+  aturSoal();
+}
+
+void FullTestWindow::aturSoal() {
+  window_.image(QStringLiteral("soal")).setPicture(catalogue_.plate(session_.plateIndex()));
+}
+
+void FullTestWindow::check() {
+  const bool lastNumberPlate = session_.checkAnswer(window_.textBox(kAnswerBox).text());
+  if (lastNumberPlate) switchToPathQuestion();
+  advance();
+}
+
+void FullTestWindow::answerYes() {
+  if (session_.onLastPlate()) {
+    giveVerdictInResultWindow();
+    return;
+  }
+  advance();
+}
+
+void FullTestWindow::answerNo() {
+  if (session_.onLastPlate()) {
+    giveVerdictByMessage();
+    return;
+  }
+  advance();
+}
+
+void FullTestWindow::advance() {
+  session_.advance();
+  setFrameCaption(window_, session_.caption());
+  aturSoal();
+  window_.textBox(kAnswerBox).setText(QString());
+}
+
+void FullTestWindow::switchToPathQuestion() {
+  window_.control(QStringLiteral("TombolTarvex2")).setVisible(true);
+  window_.control(QStringLiteral("TombolTarvex3")).setVisible(true);
+  window_.control(QStringLiteral("TombolTarvex1")).setVisible(false);
+  window_.control(QStringLiteral("Label1")).setVisible(false);
+  window_.control(QStringLiteral("Label4")).setVisible(false);
+  window_.control(kAnswerBox).setVisible(false);
+  window_.control(QStringLiteral("Label3")).setVisible(true);
+}
+
+void FullTestWindow::giveVerdictInResultWindow() {
+  result_.present(session_.verdict());
+  window_.unload();
+}
+
+void FullTestWindow::giveVerdictByMessage() {
+  runtime_.showMessage(fullTestMessage(session_.verdict()));
+  returnToMenu(runtime_.window(kMainMenu), window_);
+}
+
+}  // namespace tintaro::windows

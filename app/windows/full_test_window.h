@@ -1,0 +1,41 @@
+#pragma once
+// Form2, the full test: the 38 plates one after the other, a typed number on plates 1
+// to 25 and a yes/no path question on plates 26 to 38, then the verdict.
+
+#include "app/logic/full_test_session.h"
+
+namespace forms {
+class Runtime;
+class Window;
+}  // namespace forms
+
+namespace tintaro::windows {
+
+class PictureCatalogue;
+class ResultWindow;
+
+class FullTestWindow {
+ public:
+  FullTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue, ResultWindow& result);
+  forms::Window& window() { return window_; }
+  const FullTestSession& session() const { return session_; }
+
+ private:
+  void load();
+  void aturSoal();  // shows the plate of the session on screen
+  void check();     // "Cek"
+  void answerYes();
+  void answerNo();
+  void advance();
+  void switchToPathQuestion();
+  void giveVerdictInResultWindow();
+  void giveVerdictByMessage();
+
+  forms::Runtime& runtime_;
+  forms::Window& window_;
+  const PictureCatalogue& catalogue_;
+  ResultWindow& result_;
+  FullTestSession session_;
+};
+
+}  // namespace tintaro::windows

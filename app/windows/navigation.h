@@ -1,0 +1,18 @@
+#pragma once
+// The moves between windows: from the menu to a window and back. Exactly one of the
+// shown windows is visible at a time.
+
+namespace forms {
+class Window;
+}
+
+namespace tintaro::windows {
+
+// Shows `target` without blocking, owned by the menu, then hides the menu.
+void openFromMenu(forms::Window& menu, forms::Window& target);
+
+// Shows the menu again (no owner) and unloads `caller`, so that its next opening
+// starts from its definition and its load step.
+void returnToMenu(forms::Window& menu, forms::Window& caller);
+
+}  // namespace tintaro::windows

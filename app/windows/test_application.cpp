@@ -1,0 +1,43 @@
+#include "app/windows/test_application.h"
+
+#include <QFile>
+
+#include "app/logic/maker_texts.h"
+#include "app/plates/app_pictures.h"
+#include "app/windows/program_pictures.h"
+#include "app/windows/window_names.h"
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "controls/xpframe/xp_frame.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/window.h"
+
+// The window definitions are compiled into the library as a Qt resource; a static
+// library has to ask for its resources to be registered.
+static void registerWindowDefinitions() { Q_INIT_RESOURCE(window_definitions); }
+
+namespace tintaro::windows {
+
+void prepareRuntime(forms::Runtime& runtime) {
+  registerWindowDefinitions();
+  runtime.registerControlKind(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
+  runtime.registerControlKind(QStringLiteral("TombolTarvex"),
+                              [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
+  runtime.setPictureProvider(programPicture);
+  runtime.setApplicationTitle(maker::applicationTitle());
+  runtime.setApplicationIcon(programIcon());
+}
+
+TestApplication::TestApplication(forms::Runtime& runtime)
+    : runtime_((prepareRuntime(runtime), runtime)),
+      catalogue_(runtime),
+      menu_(runtime),
+      result_(runtime),
+      fullTest_(runtime, catalogue_, result_),
+      shapesTest_(runtime, catalogue_),
+      shortTest_(runtime, catalogue_),
+      about_(runtime),
+      testimonials_(runtime) {}
+
+void TestApplication::start() { menu_.window().show(); }
+
+}  // namespace tintaro::windows

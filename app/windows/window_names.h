@@ -1,0 +1,17 @@
+#pragma once
+// The names of the program's windows, as their definitions and the runtime know them.
+
+#include <QString>
+
+namespace tintaro::windows {
+
+inline const QString kMainMenu = QStringLiteral("Form1");
+inline const QString kFullTest = QStringLiteral("Form2");
+inline const QString kCatalogue = QStringLiteral("Form3");
+inline const QString kShapesTest = QStringLiteral("Form4");
+inline const QString kAbout = QStringLiteral("Form5");
+inline const QString kShortTest = QStringLiteral("Form6");
+inline const QString kTestimonials = QStringLiteral("Form7");
+inline const QString kFullTestResult = QStringLiteral("Form8");
+
+}  // namespace tintaro::windows
