@@ -24,7 +24,6 @@ ColorRef DC::setPixel(int x, int y, ColorRef color) {
   return color & 0x00FFFFFFu;
 }
 
-bool DC::gradientFill(std::span<const TriVertex>, std::span<const GradientRect>, GradientMode) { return false; }
 Size DC::textExtent(const QString&) const { return {}; }
 TextMetrics DC::textMetrics() const { return {}; }
 bool DC::textOut(int, int, const QString&) { return false; }
