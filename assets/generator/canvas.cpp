@@ -8,7 +8,12 @@ namespace tintaro::plategen {
 using colour::LinearRgb;
 
 Canvas::Canvas(int width, int height, LinearRgb fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill) {}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill),
+      coverage_(static_cast<std::size_t>(width * height), 1.0) {}
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)),
+      coverage_(static_cast<std::size_t>(width * height), 0.0) {}
 
 template <typename Inside>
 void Canvas::paintCoverage(int x0, int y0, int x1, int y1, const Inside& inside, LinearRgb colour, double opacity) {
@@ -28,6 +33,8 @@ void Canvas::paintCoverage(int x0, int y0, int x1, int y1, const Inside& inside,
       const double weight = opacity * hits / (kGrid * kGrid);
       LinearRgb& pixel = at(x, y);
       pixel = (1.0 - weight) * pixel + weight * colour;
+      double& covered = coverage_[static_cast<std::size_t>(y * width_ + x)];
+      covered = covered + weight * (1.0 - covered);
     }
 }
 
@@ -51,6 +58,18 @@ std::vector<std::uint8_t> Canvas::toSrgbBytes() const {
     bytes.insert(bytes.end(), {c.r, c.g, c.b});
   }
   return bytes;
+}
+
+QImage Canvas::toArgbImage() const {
+  QImage image(width_, height_, QImage::Format_ARGB32);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const double covered = coverage_[static_cast<std::size_t>(y * width_ + x)];
+      const int alpha = static_cast<int>(std::lround(covered * 255.0));
+      const colour::Srgb8 c = alpha == 0 ? colour::Srgb8{} : colour::toSrgb8((1.0 / covered) * at(x, y));
+      image.setPixel(x, y, qRgba(c.r, c.g, c.b, alpha));
+    }
+  return image;
 }
 
 void Mask::markDisc(Point centre, double radius) {

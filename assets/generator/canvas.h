@@ -8,6 +8,8 @@
 #include "geometry.h"
 #include "region.h"
 
+#include <QImage>
+
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +17,10 @@ namespace tintaro::plategen {
 
 class Canvas {
  public:
+  // An opaque canvas filled with a colour.
   Canvas(int width, int height, colour::LinearRgb fill);
+  // A see-through canvas: what is painted on it gains coverage (alpha).
+  Canvas(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -29,13 +34,16 @@ class Canvas {
 
   // Pixels as 8-bit sRGB, row by row, three bytes a pixel.
   std::vector<std::uint8_t> toSrgbBytes() const;
+  // Pixels with their coverage as a non-premultiplied ARGB picture.
+  QImage toArgbImage() const;
 
  private:
   template <typename Inside>
   void paintCoverage(int x0, int y0, int x1, int y1, const Inside& inside, colour::LinearRgb colour, double opacity);
 
   int width_, height_;
-  std::vector<colour::LinearRgb> pixels_;
+  std::vector<colour::LinearRgb> pixels_;  // premultiplied by the coverage
+  std::vector<double> coverage_;
 };
 
 // One byte a pixel: 255 on the part's pixels, 0 elsewhere.

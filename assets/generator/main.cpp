@@ -2,6 +2,7 @@
 // pictures, banner and icons) with their figure masks, an index of what each
 // viewer is meant to see, and a contact sheet of them all.
 
+#include "app_art.h"
 #include "contact_sheet.h"
 #include "jpeg_writer.h"
 #include "picture_catalogue.h"
@@ -45,6 +46,19 @@ int run(const std::filesystem::path& outDir) {
     }
   }
   writeText(outDir / "index.tsv", index);
+
+  const struct {
+    const char* file;
+    QImage picture;
+  } art[] = {{"banner.png", drawBanner()},
+             {"program-icon.png", drawProgramIcon()},
+             {"full-test-icon.png", drawFullTestIcon()},
+             {"short-test-icon.png", drawShortTestIcon()},
+             {"shapes-test-icon.png", drawShapesTestIcon()}};
+  for (const auto& [file, picture] : art) {
+    writePng(outDir / file, picture);
+    sheet.push_back({"", picture});
+  }
   writePng(outDir / "contact-sheet.png", contactSheet(sheet, 8));
   return 0;
 }

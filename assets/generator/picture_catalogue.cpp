@@ -163,7 +163,7 @@ LinearRgb dichromatShifted(LinearRgb base, LinearRgb hint, unsigned seed) {
 // normal vision.
 PictureSpec fiveTwoPlate(int plate) {
   PictureSpec spec = plateBase(plate);
-  const MottledGround ground = mottledGround(rgb(70, 150, 70), rgb(150, 150, 110), 400u + plate, 32.0);
+  const MottledGround ground = mottledGround(rgb(135, 145, 105), rgb(60, 150, 70), 400u + plate, 32.0);
   const LinearRgb groundMean = 0.5 * (ground.first + ground.second);
   const std::array<Intent, 4> normalIntents{S, H, H, H};
   const LinearRgb red = design(groundMean, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0);
