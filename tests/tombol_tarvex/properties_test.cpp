@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StylePresetCase{6, 0, 0x00D2DEDD, 0x00FFFFFF, 0x00FFFFFF, 0},
                     StylePresetCase{7, 2, 0x00D8D8D8, 0x00F7DBA5, 0x00EFCE92, 2},
                     StylePresetCase{8, 2, 0x80000001, 0x80000001, 0x80000001, 2},
-                    StylePresetCase{9, 2, kA, kB, kC, 2}));
+                    StylePresetCase{9, 2, kA, kB, kC, 2}),
+    [](const testing::TestParamInfo<StylePresetCase>& i) {
+      return "style" + std::to_string(i.param.style) + "_scheme" + std::to_string(i.param.schemeBefore);
+    });
 
 struct ThemeCase {
   std::int32_t theme;
@@ -128,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ThemePresets,
                                          ThemeCase{7, 0x00578B2E, 0x009FFF54, 0x0080CD43, 0x0000FF00},
                                          ThemeCase{8, 0x008B4027, 0x00FF7648, 0x00CD5F3A, 0x00FF0000},
                                          ThemeCase{0, kA, kB, kC, 0x00000011},
-                                         ThemeCase{9, kA, kB, kC, 0x00000011}));
+                                         ThemeCase{9, kA, kB, kC, 0x00000011}),
+                         [](const testing::TestParamInfo<ThemeCase>& i) {
+                           return "theme" + std::to_string(i.param.theme);
+                         });
 
 TEST(ThemePresets, BorderColoursGiveWayToAStyleAtTheNextRepaint) {
   Fixture f;  // style 1
@@ -285,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"Value", -1, true}, NamedCase{"Enabled", QStringLiteral("false"), false},
                     NamedCase{"MousePointer", QStringLiteral("99"), qint16(99)},
                     NamedCase{"Font", QStringLiteral("Verdana"),
-                              QVariant::fromValue(gdi::Font{QStringLiteral("Verdana")})}));
+                              QVariant::fromValue(gdi::Font{QStringLiteral("Verdana")})}),
+    [](const testing::TestParamInfo<NamedCase>& i) { return std::string(i.param.name); });
 
 TEST(PropertiesByName, UnknownNamesAndUnreadableValuesAreRefused) {
   Fixture f;

@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BorderCase{7, 1, true, 0x008F8F8E, 0x00B17F3C, 0x005C411D},
                     BorderCase{7, 1, false, 0x00B5B2AD, 0x00B17F3C, 0x005C411D},
                     BorderCase{8, 1, true, 0x00010101, 0x00020202, 0x00030303},
-                    BorderCase{8, 1, false, 0x00A4B6B7, 0x00020202, 0x00030303}));
+                    BorderCase{8, 1, false, 0x00A4B6B7, 0x00020202, 0x00030303}),
+    [](const testing::TestParamInfo<BorderCase>& i) {
+      return "style" + std::to_string(i.param.style) + "_scheme" + std::to_string(i.param.scheme) +
+             (i.param.enabled ? "_enabled" : "_disabled");
+    });
 
 TEST(StyleBorderColours, DisabledStyle6PersistsItsPaintedBorder) {
   Button t;

@@ -1,0 +1,32 @@
+// Text measuring and drawing need a GUI application with the program's fonts; one is
+// made for the whole test program before the first test runs.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+
+#include "platform/gdi/font.h"
+
+namespace {
+
+class QtEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    if (QGuiApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "tombol_tarvex_tests";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+    gdi::registerFonts();
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
