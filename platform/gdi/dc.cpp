@@ -1,5 +1,5 @@
-// Device-context state, pixels, fills, text and transfers.
-// (First cut: state and pixels work; the rest is declared, not drawn yet.)
+// Device-context state and single pixels. Fills, gradients, text and transfers
+// live in files of their own.
 #include "platform/gdi/dc.h"
 
 namespace gdi {
@@ -29,12 +29,6 @@ TextMetrics DC::textMetrics() const { return {}; }
 bool DC::textOut(int, int, const QString&) { return false; }
 int DC::drawText(const QString&, Rect&, unsigned) { return 0; }
 
-bool bitBlt(DC&, int, int, int, int, const DC&, int, int) { return false; }
-int setDIBitsToDevice(DC&, int, int, int, int, int, int, const DibInfo&, std::span<const std::uint8_t>) { return 0; }
-int stretchDIBits(DC&, int, int, int, int, int, int, int, int, const DibInfo&, std::span<const std::uint8_t>) { return 0; }
-int getDIBits(const Surface&, const DibInfo&, std::span<std::uint8_t>) { return 0; }
-std::size_t dibStride(const DibInfo&) { return 0; }
-std::size_t dibImageSize(const DibInfo&) { return 0; }
 
 QFont Font::toQFont() const { return QFont(name); }
 bool registerFonts() { return false; }

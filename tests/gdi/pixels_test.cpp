@@ -1,0 +1,70 @@
+// Single pixels and the colour translation behind every control colour.
+#include <gtest/gtest.h>
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/dc.h"
+
+namespace {
+
+TEST(Pixels, OutsideTheSurfaceReadsInvalidAndWritesNothing) {
+  gdi::Surface s = *gdi::Surface::create(4, 3, 0x00112233);
+  gdi::DC dc(s);
+  const QImage before = s.toImage();
+  for (auto [x, y] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 3}, {INT32_MIN, INT32_MIN}, {INT32_MAX, 1}}) {
+    EXPECT_EQ(dc.getPixel(x, y), gdi::kInvalidColor) << x << ',' << y;
+    EXPECT_EQ(dc.setPixel(x, y, 0x000000FF), gdi::kInvalidColor) << x << ',' << y;
+    EXPECT_FALSE(dc.setPixelV(x, y, 0x000000FF));
+  }
+  EXPECT_EQ(s.toImage(), before);
+}
+
+TEST(Pixels, InsideTheSurfaceRoundTripsTheColour) {
+  gdi::Surface s = *gdi::Surface::create(4, 3);
+  gdi::DC dc(s);
+  EXPECT_EQ(dc.setPixel(3, 2, 0x00123456), 0x00123456u);
+  EXPECT_EQ(dc.getPixel(3, 2), 0x00123456u);
+  EXPECT_EQ(s.at(3, 2), 0x00563412u) << "the buffer holds 0x00RRGGBB";
+}
+
+TEST(Surface, SizesThatCannotBeHadAreRefused) {
+  EXPECT_FALSE(gdi::Surface::create(-1, 5));
+  EXPECT_FALSE(gdi::Surface::create(5, -1));
+  EXPECT_FALSE(gdi::Surface::create(INT32_MAX, INT32_MAX));
+  EXPECT_FALSE(gdi::Surface::create(1 << 15, 1 << 14));
+  ASSERT_TRUE(gdi::Surface::create(0, 0));
+  EXPECT_EQ(gdi::Surface::create(0, 7)->height(), 7);
+}
+
+struct OleCase {
+  gdi::OleColor in;
+  std::optional<gdi::ColorRef> out;
+};
+
+class OleColorTranslation : public ::testing::TestWithParam<OleCase> {};
+
+TEST_P(OleColorTranslation, PlainAndSystemColours) {
+  EXPECT_EQ(gdi::translateOleColor(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, OleColorTranslation,
+    ::testing::Values(OleCase{0x00000000, 0x00000000}, OleCase{0x00FFFFFF, 0x00FFFFFF},
+                      OleCase{0x00123456, 0x00123456},
+                      // system colours resolve through the table
+                      OleCase{0x8000000F, gdi::systemColor(15)}, OleCase{0x80000010, gdi::systemColor(16)},
+                      OleCase{0x80000014, gdi::systemColor(20)}, OleCase{0x80000015, gdi::systemColor(21)},
+                      // unknown system indices and high bytes other than 0 and 0x80 fail
+                      OleCase{0x80000019, std::nullopt}, OleCase{0x8000001F, std::nullopt},
+                      OleCase{0x800000FF, std::nullopt}, OleCase{0x80000100, std::nullopt},
+                      OleCase{0x01000000, std::nullopt}, OleCase{0x7F000000, std::nullopt},
+                      OleCase{0x81000000, std::nullopt}, OleCase{0xFFFFFFFF, std::nullopt}));
+
+TEST(SystemColors, KnownIndicesResolveAndOthersDoNot) {
+  for (int i = 0; i <= 30; ++i) {
+    if (i == 25) continue;
+    EXPECT_TRUE(gdi::systemColor(i)) << i;
+  }
+  for (int i : {-1, 25, 31, 255}) EXPECT_FALSE(gdi::systemColor(i)) << i;
+}
+
+}  // namespace
