@@ -1,15 +1,82 @@
-// Pen figures: lines, polylines, polygons, rectangles, rounded rectangles, ellipses, arcs.
-// (First cut: declared, not drawn yet.)
+// Pen figures: lines, polylines, polygons, rectangles, rounded rectangles, ellipses
+// and arcs. Each figure becomes a pen path (figure_outline.h); closed figures are
+// filled with the brush first, by the polygon rule on that same path, and the pen
+// draws the path over the fill.
+#include <vector>
+
 #include "platform/gdi/dc.h"
+#include "platform/gdi/figure_outline.h"
+#include "platform/gdi/figure_path.h"
+#include "platform/gdi/figure_pen.h"
+#include "platform/gdi/figure_polygon_fill.h"
 
 namespace gdi {
 
-bool DC::lineTo(int x, int y) { position_ = {x, y}; return false; }
-bool DC::polyline(std::span<const Point>) { return false; }
-bool DC::polygon(std::span<const Point>) { return false; }
-bool DC::rectangle(int, int, int, int) { return false; }
-bool DC::roundRect(int, int, int, int, int, int) { return false; }
-bool DC::ellipse(int, int, int, int) { return false; }
-bool DC::arc(int, int, int, int, int, int, int, int) { return false; }
+namespace {
+
+figure::Path toPath(std::span<const Point> points) {
+  figure::Path path;
+  path.reserve(points.size());
+  for (const Point& p : points) path.push_back({p.x, p.y});
+  return path;
+}
+
+// Brush first, then pen: the outline always lies on top of the fill.
+void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, FillMode mode,
+                   const figure::Path& path) {
+  if (!brush.null) figure::PolygonFiller().fill(surface, toPixel(brush.color), path, mode);
+  if (!pen.null) figure::PenStroke(surface, toPixel(pen.color), pen.width).draw(path, true);
+}
+
+}  // namespace
+
+bool DC::lineTo(int x, int y) {
+  const figure::Path path{{position_.x, position_.y}, {x, y}};
+  position_ = {x, y};
+  if (!pen_.null) figure::PenStroke(*surface_, toPixel(pen_.color), pen_.width).draw(path, false);
+  return true;
+}
+
+bool DC::polyline(std::span<const Point> points) {
+  if (points.size() < 2) return false;
+  if (!pen_.null) figure::PenStroke(*surface_, toPixel(pen_.color), pen_.width).draw(toPath(points), false);
+  return true;
+}
+
+bool DC::polygon(std::span<const Point> points) {
+  if (points.size() < 2) return false;
+  fillAndStroke(*surface_, pen_, brush_, fillMode_, toPath(points));
+  return true;
+}
+
+bool DC::rectangle(int left, int top, int right, int bottom) {
+  figure::Path path;
+  figure::rectanglePath(figure::Box::normalised(left, top, right, bottom), path);
+  fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
+  return true;
+}
+
+bool DC::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+  figure::Path path;
+  figure::roundRectPath(figure::Box::normalised(left, top, right, bottom), ellipseWidth, ellipseHeight, path);
+  fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
+  return true;
+}
+
+bool DC::ellipse(int left, int top, int right, int bottom) {
+  const figure::Box box = figure::Box::normalised(left, top, right, bottom);
+  figure::Path path;
+  figure::roundRectPath(box, box.width(), box.height(), path);
+  fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
+  return true;
+}
+
+bool DC::arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+  if (pen_.null) return true;
+  figure::Path path;
+  figure::arcPath(figure::Box::normalised(left, top, right, bottom), {xs, ys}, {xe, ye}, path);
+  figure::PenStroke(*surface_, toPixel(pen_.color), pen_.width).draw(path, false);
+  return true;
+}
 
 }  // namespace gdi

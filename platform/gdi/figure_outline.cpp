@@ -1,0 +1,165 @@
+// Pen paths of rectangles, rounded rectangles, ellipses and arcs.
+#include "platform/gdi/figure_outline.h"
+
+#include <algorithm>
+
+namespace gdi::figure {
+
+namespace {
+
+// One quarter of the ellipse whose extreme pixels lie `width` and `height` pixels
+// apart, in box coordinates (0, 0) .. (width-1, height-1): the quarter from the end
+// of the horizontal axis (width-1, height/2) to the bottom, stepping while x stays
+// in the right half. Each point is a neighbour (8-connected) of the one before.
+// The error terms grow with the fourth power of the size, hence the wide type.
+template <class Int>
+void traceQuarter(std::int64_t width, std::int64_t height, Path& out) {
+  const Int a = width - 1;
+  const Int b = height - 1;
+  const Int bOdd = b % 2;
+  const Int aStep = 8 * a * a;
+  const Int bStep = 8 * b * b;
+  Int dx = 4 * b * b * (1 - a);
+  Int dy = 4 * a * a * (1 + bOdd);
+  Int err = dx + dy + a * a * bOdd;
+  std::int64_t x = width - 1;
+  std::int64_t y = height / 2;
+  const std::int64_t xEnd = width / 2;
+  while (x >= xEnd) {
+    const Int twice = 2 * err;
+    out.push_back({x, y});
+    if (twice >= dx) {
+      --x;
+      dx += bStep;
+      err += dx;
+    }
+    if (twice <= dy) {
+      ++y;
+      dy += aStep;
+      err += dy;
+    }
+  }
+}
+
+void quarter(std::int64_t width, std::int64_t height, Path& out) {
+  out.clear();
+  // 64 bits hold the error terms while 8 * a * b * b stays below 2^62.
+  if (width < (std::int64_t(1) << 18) && height < (std::int64_t(1) << 18)) {
+    traceQuarter<std::int64_t>(width, height, out);
+  } else {
+    traceQuarter<__int128>(width, height, out);
+  }
+}
+
+// Index into the outline of the point met by the ray from the centre through
+// (x, y), with y pointing up. The outline runs counterclockwise from the positive
+// x axis through 4 * count points, `count` per quarter; `q` is the first quarter
+// relative to the centre, from (q[0].x, 0) on the x axis to (0, q[count-1].y).
+std::size_t rayIndex(const Path& q, std::int64_t x, std::int64_t y) {
+  const std::size_t count = q.size();
+  auto cross = [](std::int64_t a, std::int64_t b) { return __int128(a) * b; };
+  std::size_t i = 0;
+  if (y >= 0 && x >= 0) {
+    while (i < count && !(cross(q[i].x, y) <= cross(q[i].y, x))) ++i;
+    return i;
+  }
+  if (y >= 0) {
+    while (i < count && !(cross(q[i].x, y) < cross(q[i].y, -x))) ++i;
+    return 2 * count - i;
+  }
+  if (x >= 0) {
+    while (i < count && !(cross(q[i].x, -y) <= cross(q[i].y, x))) ++i;
+    return 4 * count - i;
+  }
+  while (i < count && !(cross(q[i].x, -y) < cross(q[i].y, -x))) ++i;
+  return 2 * count + i;
+}
+
+}  // namespace
+
+Box Box::normalised(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void rectanglePath(const Box& box, Path& out) {
+  out.clear();
+  if (box.isEmpty()) return;
+  out.push_back({box.left, box.top});
+  out.push_back({box.right - 1, box.top});
+  out.push_back({box.right - 1, box.bottom - 1});
+  out.push_back({box.left, box.bottom - 1});
+}
+
+void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, Path& out) {
+  out.clear();
+  if (box.isEmpty()) return;
+  const std::int64_t ew = std::min(ellipseWidth < 0 ? -ellipseWidth : ellipseWidth, box.width());
+  const std::int64_t eh = std::min(ellipseHeight < 0 ? -ellipseHeight : ellipseHeight, box.height());
+  if (ew < 3 || eh < 3) {
+    rectanglePath(box, out);
+    return;
+  }
+  quarter(ew, eh, out);
+  // The traced quarter becomes the bottom-right corner; the bottom-left, then the
+  // top-left and top-right corners follow as mirror images, so that the path runs
+  // round the figure and the straight edges join the corners.
+  const std::size_t count = out.size();
+  for (PathPoint& p : out) {
+    p.x += box.right - ew;
+    p.y += box.bottom - eh;
+  }
+  out.resize(4 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const PathPoint p = out[i];
+    out[2 * count - 1 - i] = {box.left + box.right - 1 - p.x, p.y};
+  }
+  for (std::size_t i = 0; i < 2 * count; ++i) {
+    const PathPoint p = out[i];
+    out[4 * count - 1 - i] = {p.x, box.top + box.bottom - 1 - p.y};
+  }
+}
+
+void arcPath(const Box& box, PathPoint start, PathPoint end, Path& out) {
+  out.clear();
+  if (box.isEmpty()) return;
+  const std::int64_t w = box.width();
+  const std::int64_t h = box.height();
+  Path q;
+  quarter(w, h, q);
+  const std::size_t count = q.size();
+  if (count == 0) return;
+  for (PathPoint& p : q) {
+    p.x -= w / 2;
+    p.y -= h / 2;
+  }
+  // The rays in the same frame, y pointing up (counterclockwise on the screen is
+  // counterclockwise in this frame).
+  const std::int64_t cx = box.left + w / 2;
+  const std::int64_t cy = box.top + h / 2;
+  const std::size_t first = rayIndex(q, start.x - cx, cy - start.y);
+  std::size_t last = rayIndex(q, end.x - cx, cy - end.y);
+  if (last <= first) last += 4 * count;
+
+  // Screen positions of the quarters, counterclockwise from the right end of the
+  // horizontal axis: top-right, top-left, bottom-left, bottom-right. The left and
+  // top halves are mirrored about the box's last pixel so that even sizes keep
+  // their two middle pixels.
+  const std::int64_t rightX = box.left + w / 2;
+  const std::int64_t leftX = box.left + w - 1 - w / 2;
+  const std::int64_t lowerY = box.top + h / 2;
+  const std::int64_t upperY = box.top + h - 1 - h / 2;
+  out.reserve(last - first);
+  for (std::size_t i = first; i < last; ++i) {
+    const std::size_t k = i % count;
+    const PathPoint& forward = q[k];
+    const PathPoint& backward = q[count - 1 - k];
+    switch ((i / count) % 4) {
+      case 0: out.push_back({rightX + forward.x, upperY - forward.y}); break;
+      case 1: out.push_back({leftX - backward.x, upperY - backward.y}); break;
+      case 2: out.push_back({leftX - forward.x, lowerY + forward.y}); break;
+      default: out.push_back({rightX + backward.x, lowerY + backward.y}); break;
+    }
+  }
+}
+
+}  // namespace gdi::figure

@@ -1,0 +1,43 @@
+#pragma once
+// The pen paths of the curved and boxed figures, in the pixel coordinates of the
+// surface. Every box is given by two corners in either order and is normalised
+// first; its right and bottom edges are outside the figure.
+//
+// A quarter of an ellipse is traced by integer error-term stepping from the end of
+// its horizontal axis towards the end of its vertical axis; the other quarters are
+// mirror images of it within the box. Arcs pick the stretch of that same outline
+// between the points whose direction from the centre is nearest the start and end
+// rays, so an arc always lies exactly on the outline of the ellipse of its box.
+
+#include <cstdint>
+
+#include "platform/gdi/figure_path.h"
+
+namespace gdi::figure {
+
+struct Box {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  std::int64_t right = 0;
+  std::int64_t bottom = 0;
+
+  static Box normalised(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  std::int64_t width() const { return right - left; }
+  std::int64_t height() const { return bottom - top; }
+  bool isEmpty() const { return right <= left || bottom <= top; }
+};
+
+// The closed path through the four corner pixels of a box (right and bottom
+// edges excluded). Empty for an empty box.
+void rectanglePath(const Box& box, Path& out);
+
+// The closed path of a rounded rectangle: the corner ellipse is limited to the box;
+// one narrower or lower than 3 pixels gives the plain rectangle.
+void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, Path& out);
+
+// The open path of a counterclockwise arc of the ellipse inscribed in `box`, from
+// the ray (centre -> start) to the ray (centre -> end). Equal rays give the whole
+// ellipse.
+void arcPath(const Box& box, PathPoint start, PathPoint end, Path& out);
+
+}  // namespace gdi::figure

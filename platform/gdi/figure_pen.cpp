@@ -1,0 +1,92 @@
+// Solid pens along pen paths: one-pixel lines, or dots and bands for wide pens.
+#include "platform/gdi/figure_pen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/gdi/figure_line.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/span_fill.h"
+
+namespace gdi::figure {
+
+PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
+    : surface_(surface), pixel_(pixel), width_(std::max(width, 1)) {}
+
+void PenStroke::draw(std::span<const PathPoint> path, bool closed) {
+  const std::size_t n = path.size();
+  if (n == 0) return;
+  const std::size_t segments = closed ? n : n - 1;
+  if (width_ == 1) {
+    for (std::size_t i = 0; i < segments; ++i) thinSegment(path[i], path[(i + 1) % n]);
+    return;
+  }
+  for (const PathPoint& p : path) wideDot(p);
+  for (std::size_t i = 0; i < segments; ++i) wideSegment(path[i], path[(i + 1) % n]);
+}
+
+void PenStroke::thinSegment(PathPoint from, PathPoint to) {
+  const std::int64_t dx = to.x - from.x;
+  const std::int64_t dy = to.y - from.y;
+  // Curves are mostly steps to a neighbouring pixel, which paint just their start.
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+    if ((dx != 0 || dy != 0) && from.x >= 0 && from.y >= 0 && from.x < surface_.width() &&
+        from.y < surface_.height()) {
+      surface_.at(int(from.x), int(from.y)) = pixel_;
+    }
+    return;
+  }
+  paintThinLine(surface_, pixel_, from, to);
+}
+
+bool PenStroke::farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
+  const std::int64_t margin = width_ + 1;
+  return std::max(x0, x1) < -margin || std::max(y0, y1) < -margin ||
+         std::min(x0, x1) > surface_.width() + margin || std::min(y0, y1) > surface_.height() + margin;
+}
+
+void PenStroke::wideDot(PathPoint at) {
+  if (farOutside(at.x, at.y, at.x, at.y)) return;
+  const std::int64_t left = at.x - width_ / 2;
+  const std::int64_t top = at.y - width_ / 2;
+  if (width_ == 2) {
+    detail::fillBox(surface_, left, top, left + 2, top + 2, pixel_);
+    return;
+  }
+  // farOutside keeps the dot's box within the 32-bit range.
+  const Region dot = Region::ellipse(int(left), int(top), int(left + width_), int(top + width_));
+  for (const Rect& r : dot.rects()) detail::fillBox(surface_, r.left, r.top, r.right, r.bottom, pixel_);
+}
+
+void PenStroke::wideSegment(PathPoint from, PathPoint to) {
+  const std::int64_t dx = to.x - from.x;
+  const std::int64_t dy = to.y - from.y;
+  if (dx == 0 && dy == 0) return;
+  if (farOutside(from.x, from.y, to.x, to.y)) return;
+  // Level and upright bands are boxes with the dots' offset: the pen's half,
+  // rounded down, before the path and the rest after it.
+  const std::int64_t before = width_ / 2;
+  if (dy == 0) {
+    detail::fillBox(surface_, std::min(from.x, to.x), from.y - before, std::max(from.x, to.x),
+                    from.y - before + width_, pixel_);
+    return;
+  }
+  if (dx == 0) {
+    detail::fillBox(surface_, from.x - before, std::min(from.y, to.y), from.x - before + width_,
+                    std::max(from.y, to.y), pixel_);
+    return;
+  }
+  // A slanted band: the unit normal scaled by half the width, rounded, on both sides.
+  const double length = std::hypot(double(dx), double(dy));
+  const double half = width_ / 2.0;
+  const std::int64_t ox = std::llround(-double(dy) / length * half);
+  const std::int64_t oy = std::llround(double(dx) / length * half);
+  const std::array<PathPoint, 4> band{{{from.x + ox, from.y + oy},
+                                       {to.x + ox, to.y + oy},
+                                       {to.x - ox, to.y - oy},
+                                       {from.x - ox, from.y - oy}}};
+  filler_.fill(surface_, pixel_, band, FillMode::Alternate);
+}
+
+}  // namespace gdi::figure

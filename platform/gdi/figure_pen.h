@@ -1,0 +1,40 @@
+#pragma once
+// Draws a pen path with a solid pen.
+//
+// A one-pixel pen paints each segment as a one-pixel line without its end point.
+// A wider pen is geometric: every point of the path gets a round dot of the pen's
+// diameter (round joins and round end caps), and every segment a band of the pen's
+// width: level and upright bands put half the width (rounded down) before the path
+// and the rest after it, as the dots do; slanted bands are filled like a polygon.
+// Parts far outside the surface are skipped.
+
+#include <cstdint>
+#include <span>
+
+#include "platform/gdi/figure_path.h"
+#include "platform/gdi/figure_polygon_fill.h"
+#include "platform/gdi/surface.h"
+
+namespace gdi::figure {
+
+class PenStroke {
+ public:
+  PenStroke(Surface& surface, std::uint32_t pixel, int width);
+
+  // The segments between consecutive points, and from the last back to the first
+  // when `closed`.
+  void draw(std::span<const PathPoint> path, bool closed);
+
+ private:
+  void thinSegment(PathPoint from, PathPoint to);
+  void wideDot(PathPoint at);
+  void wideSegment(PathPoint from, PathPoint to);
+  bool farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
+
+  Surface& surface_;
+  std::uint32_t pixel_;
+  int width_;
+  PolygonFiller filler_;
+};
+
+}  // namespace gdi::figure

@@ -1,0 +1,62 @@
+// Scan-line fill of closed paths, clipped to the surface before any row is cut.
+#include "platform/gdi/figure_polygon_fill.h"
+
+#include <algorithm>
+
+#include "platform/gdi/span_fill.h"
+
+namespace gdi::figure {
+
+namespace {
+
+// ceil(n / d) for d > 0.
+std::int64_t ceilDiv(__int128 n, __int128 d) {
+  __int128 q = n / d;
+  if (n % d != 0 && n > 0) ++q;
+  return std::int64_t(q);
+}
+
+}  // namespace
+
+void PolygonFiller::fill(Surface& surface, std::uint32_t pixel, std::span<const PathPoint> points,
+                         FillMode mode) {
+  if (points.size() < 3 || surface.width() <= 0 || surface.height() <= 0) return;
+  std::int64_t top = points[0].y;
+  std::int64_t bottom = points[0].y;
+  for (const PathPoint& p : points) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  top = std::max<std::int64_t>(top, 0);
+  bottom = std::min<std::int64_t>(bottom, surface.height());
+  // Crossings beyond the surface only need to keep their order: clamp them just
+  // outside it, which also keeps every value small.
+  const std::int64_t xLow = -1;
+  const std::int64_t xHigh = std::int64_t(surface.width()) + 1;
+
+  for (std::int64_t y = top; y < bottom; ++y) {
+    crossings_.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const PathPoint& p = points[i];
+      const PathPoint& q = points[(i + 1) % points.size()];
+      if (p.y == q.y) continue;
+      const PathPoint& upper = p.y < q.y ? p : q;
+      const PathPoint& lower = p.y < q.y ? q : p;
+      if (y < upper.y || y >= lower.y) continue;
+      const __int128 dy = lower.y - upper.y;
+      const __int128 n = __int128(upper.x) * dy + __int128(lower.x - upper.x) * (y - upper.y);
+      const std::int64_t x = std::clamp(ceilDiv(n, dy), xLow, xHigh);
+      crossings_.push_back({x, p.y < q.y ? 1 : -1});
+    }
+    std::sort(crossings_.begin(), crossings_.end(),
+              [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    int winding = 0;
+    for (std::size_t k = 0; k + 1 < crossings_.size(); ++k) {
+      winding += crossings_[k].direction;
+      const bool inside = mode == FillMode::Alternate ? k % 2 == 0 : winding != 0;
+      if (inside) detail::fillSpan(surface, y, crossings_[k].x, crossings_[k + 1].x, pixel);
+    }
+  }
+}
+
+}  // namespace gdi::figure
