@@ -1,0 +1,49 @@
+#pragma once
+// Drives the whole test application headless, as a user would: it clicks the real
+// buttons through the window (mouse press and release at the button's centre), types
+// into the answer box, and records what the runtime would otherwise do outside the
+// windows (message boxes and the end of the program).
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "app/windows/test_application.h"
+#include "platform/forms/forms.h"
+
+namespace app_test {
+
+class AppDriver {
+ public:
+  AppDriver();
+  ~AppDriver();
+
+  forms::Runtime& runtime() { return runtime_; }
+  tintaro::windows::TestApplication& app() { return *app_; }
+  forms::Window& window(const QString& name) { return runtime_.window(name); }
+
+  // A left click at the centre of a control, sent to its window as a desktop would.
+  void click(const QString& windowName, const QString& controlName, int index = -1);
+  // Types `text` into a text box (after emptying nothing: keys are added).
+  void type(const QString& windowName, const QString& textBoxName, const QString& text);
+
+  // The names of the windows that are visible now, in the order Form1..Form8.
+  QStringList visibleWindows();
+  bool isLoaded(const QString& name) { return runtime_.findWindow(name) && runtime_.findWindow(name)->isLoaded(); }
+
+  // The frame caption of a window.
+  QString caption(const QString& windowName);
+
+  // What the message boxes said, and for each which windows were visible while it
+  // was open (the handler waits for it).
+  QStringList messages;
+  QList<QStringList> visibleDuringMessage;
+  int endRequests = 0;
+
+ private:
+  forms::Runtime runtime_;
+  std::unique_ptr<tintaro::windows::TestApplication> app_;
+};
+
+}  // namespace app_test
