@@ -1,0 +1,123 @@
+// The catalogue the windows read their pictures from.
+
+#include "app_pictures.h"
+#include "embedded_pictures.h"
+#include "jpeg_decoder.h"
+#include "plate_store.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace tintaro {
+namespace {
+
+QImage decodeGeneratedFile(const std::string& name) {
+  std::ifstream in(std::filesystem::path(TINTARO_PICTURE_DIR) / name, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  return decodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::string plateFile(int plateNumber) {
+  char name[16];
+  std::snprintf(name, sizeof name, "plate%02d.jpg", plateNumber);
+  return name;
+}
+
+// Index N-1 holds plate N: each picture is the one generated for its number.
+TEST(PlateStore, IndexIsPlateNumberMinusOne) {
+  const PlateStore& store = PlateStore::instance();
+  for (int index = 0; index < PlateStore::kPlateCount; ++index) {
+    const QImage& plate = store.plate(index);
+    EXPECT_EQ(plate.width(), 300) << index;
+    EXPECT_GE(plate.height(), 267) << index;
+    EXPECT_LE(plate.height(), 313) << index;
+    EXPECT_TRUE(plate == decodeGeneratedFile(plateFile(index + 1))) << "index " << index;
+  }
+  for (int index = 0; index < PlateStore::kShapeCount; ++index) {
+    const QImage& shape = store.shape(index);
+    EXPECT_EQ(shape.width(), 320) << index;
+    EXPECT_GE(shape.height(), 194) << index;
+    EXPECT_LE(shape.height(), 201) << index;
+    EXPECT_TRUE(shape == decodeGeneratedFile("shape" + std::to_string(index + 1) + ".jpg")) << "index " << index;
+  }
+}
+
+TEST(PlateStore, HandsOutTheSamePictureEachTime) {
+  const PlateStore& store = PlateStore::instance();
+  EXPECT_EQ(&store, &PlateStore::instance());
+  EXPECT_EQ(&store.plate(5), &store.plate(5));
+  EXPECT_EQ(&store.shape(2), &store.shape(2));
+  // A caller's copy shares the pixels instead of copying them.
+  const QImage copy = store.plate(5);
+  EXPECT_EQ(copy.constBits(), store.plate(5).constBits());
+}
+
+struct BadIndex {
+  bool shape;
+  int index;
+};
+
+class PlateStoreBadIndex : public testing::TestWithParam<BadIndex> {};
+
+TEST_P(PlateStoreBadIndex, Throws) {
+  const PlateStore& store = PlateStore::instance();
+  const BadIndex& c = GetParam();
+  if (c.shape) EXPECT_THROW(store.shape(c.index), std::out_of_range);
+  else EXPECT_THROW(store.plate(c.index), std::out_of_range);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheCatalogue, PlateStoreBadIndex,
+                         testing::Values(BadIndex{false, -1}, BadIndex{false, 38}, BadIndex{false, 1 << 20},
+                                         BadIndex{true, -1}, BadIndex{true, 4}));
+
+struct AppPictureCase {
+  const char* name;
+  QImage (*get)();
+  int width, height;
+  bool seeThroughCorner;
+};
+
+class AppPictureTest : public testing::TestWithParam<AppPictureCase> {};
+
+TEST_P(AppPictureTest, HasItsSizeAndIsShared) {
+  const AppPictureCase& c = GetParam();
+  const QImage first = c.get();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(first.width(), c.width);
+  EXPECT_EQ(first.height(), c.height);
+  EXPECT_EQ(first.constBits(), c.get().constBits()) << "decoded again instead of shared";
+  if (c.seeThroughCorner) {
+    EXPECT_TRUE(first.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, AppPictureTest,
+                         testing::Values(AppPictureCase{"Banner", bannerPicture, 380, 81, false},
+                                         AppPictureCase{"ProgramIcon", programIcon, 48, 48, true},
+                                         AppPictureCase{"FullTestIcon", fullTestIcon, 40, 40, true},
+                                         AppPictureCase{"ShortTestIcon", shortTestIcon, 40, 40, true},
+                                         AppPictureCase{"ShapesTestIcon", shapesTestIcon, 40, 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EmbeddedPictures, UnknownNameThrows) {
+  EXPECT_THROW(embeddedFile("plate39.jpg"), std::out_of_range);
+}
+
+TEST(JpegDecoder, RefusesWhatIsNoJpeg) {
+  const std::uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  EXPECT_TRUE(decodeJpeg(png, sizeof png).isNull());
+  EXPECT_TRUE(decodeJpeg(png, 0).isNull());
+  const EmbeddedFile& plate = embeddedFile("plate01.jpg");
+  EXPECT_TRUE(decodeJpeg(plate.data, 100).isNull()) << "a header cut short";
+}
+
+}  // namespace
+}  // namespace tintaro
