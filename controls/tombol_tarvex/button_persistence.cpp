@@ -59,8 +59,9 @@ constexpr BooleanKey kBooleanKeys[] = {
 
 QString keyName(const char* key) { return QString::fromLatin1(key); }
 
-// Colours are stored as 32-bit integers: their bit pattern as a signed value.
-QVariant storedColour(gdi::OleColor c) { return QVariant(qint32(c)); }
+// Colours are stored as 32-bit integers: int for plain colours, uint for desktop
+// colours (0x80000000 and up), as the host's property bag holds them.
+QVariant storedColour(gdi::OleColor c) { return c < 0x80000000u ? QVariant(int(c)) : QVariant(uint(c)); }
 
 std::int32_t readInteger(const forms::PropertyBag& bag, const char* key, std::int32_t fallback) {
   return std::int32_t(toBits32(bag.read(keyName(key), fallback)).value_or(std::uint32_t(fallback)));
@@ -75,7 +76,7 @@ bool readBoolean(const forms::PropertyBag& bag, const char* key, bool fallback) 
 }
 
 gdi::Picture readPicture(const forms::PropertyBag& bag, const char* key) {
-  return bag.read(keyName(key), QVariant()).value<gdi::Picture>();
+  return bag.read(keyName(key), QVariant::fromValue(gdi::Picture())).value<gdi::Picture>();
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
   surface().setEnabled(readBoolean(bag, "Enabled", true));
 
   const gdi::Font ambientFont = ambient().font;
-  setFont(toFont(bag.read(QStringLiteral("Font"), QVariant()), ambientFont).value_or(ambientFont));
+  setFont(toFont(bag.read(QStringLiteral("Font"), QVariant::fromValue(ambientFont)), ambientFont).value_or(ambientFont));
   setMouseIcon(readPicture(bag, "MouseIcon"));
   surface().setMousePointer(forms::CursorKind(std::int16_t(readInteger(bag, "MousePointer", 0))));
 }
