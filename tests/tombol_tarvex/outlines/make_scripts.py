@@ -192,9 +192,21 @@ def draw_figures(s, figures):
             s.roundrect(*f)
 
 
+def style_borders(b):
+    """The border colours a repaint writes for the style (enabled, not pressed)."""
+    back = b['BackColor']
+    borders = {1: (DKSHADOW, DKSHADOW, BTNHIGHLIGHT), 2: (DKSHADOW, DKSHADOW, BTNHIGHLIGHT),
+               3: (back, DKSHADOW, BTNHIGHLIGHT), 4: (BTNSHADOW,) * 3, 5: (BTNFACE, 0, 0),
+               6: (0, 0, 0), 7: (0x008F8F8E, 0x00B17F3C, 0x005C411D),
+               8: (back, b['BackColorHover'], b['BackColorPressed'])}
+    if b['ButtonStyle'] in borders:
+        b['BorderColor'], b['BorderColorHover'], b['BorderColorPressed'] = borders[b['ButtonStyle']]
+
+
 def button_script(settings, state, W, H):
     b = new_button()
     surface_bg = BTNFACE
+    style_borders(b)  # the creation repaint
     for key, value in settings:
         b[key] = value
         if key == 'ButtonStyle' and value in STYLE_PRESETS:
@@ -202,8 +214,10 @@ def button_script(settings, state, W, H):
             b.update(BackColor=back, BackColorHover=hover, BackColorPressed=pressed)
             if scheme is not None and b['ButtonStyleColors'] != 0:
                 b['ButtonStyleColors'] = scheme
-        if b['ButtonStyleColors'] == 1:  # every setter repaints at rest
+        # every setter repaints at rest: the solid scheme fills, the style writes borders
+        if b['ButtonStyleColors'] == 1:
             surface_bg = b['BackColor']
+        style_borders(b)
 
     down, over, focus = state == 'pressed', state == 'hover', state == 'focused'
     enabled = state != 'disabled'
@@ -233,12 +247,7 @@ def button_script(settings, state, W, H):
         s.gradient('h', (W / 2, H), back, (W, 0), S)
 
     # style rules: border colours and own backgrounds
-    borders = {1: (DKSHADOW, DKSHADOW, BTNHIGHLIGHT), 2: (DKSHADOW, DKSHADOW, BTNHIGHLIGHT),
-               3: (back, DKSHADOW, BTNHIGHLIGHT), 4: (BTNSHADOW,) * 3, 5: (BTNFACE, 0, 0),
-               6: (0, 0, 0), 7: (0x008F8F8E, 0x00B17F3C, 0x005C411D),
-               8: (back, b['BackColorHover'], b['BackColorPressed'])}
-    if style in borders:
-        b['BorderColor'], b['BorderColorHover'], b['BorderColorPressed'] = borders[style]
+    style_borders(b)
     horizontal = shape in (4, 7, 8, 11)
     if scheme != 0:
         if style == 5:
@@ -355,7 +364,7 @@ def fmt(v):
 
 def main():
     for f in os.listdir(HERE):
-        if f.endswith('.gdi'):
+        if f.endswith('.gdi') or f.endswith('.ppm'):
             os.remove(os.path.join(HERE, f))
     written = {}
     lines = []
