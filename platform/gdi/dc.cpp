@@ -24,13 +24,4 @@ ColorRef DC::setPixel(int x, int y, ColorRef color) {
   return color & 0x00FFFFFFu;
 }
 
-Size DC::textExtent(const QString&) const { return {}; }
-TextMetrics DC::textMetrics() const { return {}; }
-bool DC::textOut(int, int, const QString&) { return false; }
-int DC::drawText(const QString&, Rect&, unsigned) { return 0; }
-
-
-QFont Font::toQFont() const { return QFont(name); }
-bool registerFonts() { return false; }
-
 }  // namespace gdi
