@@ -46,8 +46,12 @@ void Canvas::paintDisc(Point centre, double radius, LinearRgb colour, double opa
 }
 
 void Canvas::paintRegion(const Region& region, LinearRgb colour, double opacity) {
-  const auto inside = [&](Point p) { return region.contains(p); };
-  paintCoverage(0, 0, width_ - 1, height_ - 1, inside, colour, opacity);
+  const RegionTester tester(region);
+  const Bounds& b = tester.bounds();
+  if (b.right < b.left) return;
+  const auto inside = [&](Point p) { return tester.contains(p); };
+  paintCoverage(static_cast<int>(std::floor(b.left)), static_cast<int>(std::floor(b.top)),
+                static_cast<int>(std::ceil(b.right)), static_cast<int>(std::ceil(b.bottom)), inside, colour, opacity);
 }
 
 std::vector<std::uint8_t> Canvas::toSrgbBytes() const {

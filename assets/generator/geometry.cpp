@@ -7,7 +7,12 @@
 
 namespace tintaro::plategen {
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Plain square root rather than std::hypot: this runs for every sample of
+// every drawn pixel, and hypot's care for overflow is many times slower.
+double distance(Point a, Point b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 double distanceToSegment(Point p, Point a, Point b) {
   const Point ab = b - a;
