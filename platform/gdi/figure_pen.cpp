@@ -15,8 +15,9 @@ PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
     : surface_(surface), pixel_(pixel), width_(std::max(width, 1)) {}
 
 void PenStroke::draw(std::span<const PathPoint> path, bool closed) {
+  // A single point is no stroke, not even for a wide pen's dot.
   const std::size_t n = path.size();
-  if (n == 0) return;
+  if (n < 2) return;
   const std::size_t segments = closed ? n : n - 1;
   if (width_ == 1) {
     for (std::size_t i = 0; i < segments; ++i) thinSegment(path[i], path[(i + 1) % n]);
@@ -77,15 +78,33 @@ void PenStroke::wideSegment(PathPoint from, PathPoint to) {
                     std::max(from.y, to.y), pixel_);
     return;
   }
-  // A slanted band: the unit normal scaled by half the width, rounded, on both sides.
+  // A slanted band: the unit normal scaled by half the width on either side. Its
+  // larger component is rounded to nearest; the smaller one is rounded towards
+  // the side where the band gains pixels at the steps of the line: up in x for
+  // shallow lines and for steep lines that fall to the left, down in y for steep
+  // lines that fall to the right.
   const double length = std::hypot(double(dx), double(dy));
   const double half = width_ / 2.0;
-  const std::int64_t ox = std::llround(-double(dy) / length * half);
-  const std::int64_t oy = std::llround(double(dx) / length * half);
-  const std::array<PathPoint, 4> band{{{from.x + ox, from.y + oy},
-                                       {to.x + ox, to.y + oy},
-                                       {to.x - ox, to.y - oy},
-                                       {from.x - ox, from.y - oy}}};
+  const double nx = -double(dy) / length * half;
+  const double ny = double(dx) / length * half;
+  const bool steep = (dy < 0 ? -dy : dy) > (dx < 0 ? -dx : dx);
+  const bool minorDown = steep && (dx > 0) == (dy > 0);
+  auto minor = [minorDown](double v) {
+    if (minorDown) return v < 0 ? std::floor(v) : std::round(v);
+    return v > 0 ? std::ceil(v) : std::round(v);
+  };
+  auto side = [&](double sign) {
+    const double vx = sign * nx;
+    const double vy = sign * ny;
+    return steep ? PathPoint{std::llround(vx), std::int64_t(minor(vy))}
+                 : PathPoint{std::int64_t(minor(vx)), std::llround(vy)};
+  };
+  const PathPoint a = side(1.0);
+  const PathPoint b = side(-1.0);
+  const std::array<PathPoint, 4> band{{{from.x + a.x, from.y + a.y},
+                                       {to.x + a.x, to.y + a.y},
+                                       {to.x + b.x, to.y + b.y},
+                                       {from.x + b.x, from.y + b.y}}};
   filler_.fill(surface_, pixel_, band, FillMode::Alternate);
 }
 
