@@ -66,6 +66,9 @@ class Control {
   // (the extender properties Left, Top, Width, Height, Visible, Enabled first).
   virtual void writeProperties(PropertyBag& bag) const;
 
+  // Called once the window has built the control from its definition.
+  virtual void finishLoading() {}
+
  protected:
   friend class Window;
   Control(Window& window, Control* parent, QString name, int index);

@@ -65,9 +65,14 @@ void ImageControl::setStretch(bool stretch) {
   widget_->update();
 }
 
+void ImageControl::finishLoading() {
+  loading_ = false;
+  fitToPicture();
+}
+
 // Without stretching, the control takes the size of its picture.
 void ImageControl::fitToPicture() {
-  if (stretch_ || picture_.isNull()) return;
+  if (loading_ || stretch_ || picture_.isNull()) return;
   resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
 }
 

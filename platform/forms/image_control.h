@@ -30,6 +30,10 @@ class ImageControl : public Control {
   bool stretch() const { return stretch_; }
   void setStretch(bool stretch);
 
+  // Sizing to the picture waits until the definition has set every property, so that
+  // the order of Picture and Stretch in a definition does not matter.
+  void finishLoading() override;
+
  protected:
   std::vector<PropertySpec> ownProperties() const override;
   QVariant ownProperty(const QString& name) const override;
@@ -44,6 +48,7 @@ class ImageControl : public Control {
   gdi::Picture keepAlive_;
   QString pictureKey_;
   bool stretch_ = false;
+  bool loading_ = true;
 };
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #include "platform/forms/qt_look.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QWidget>
 
 #include <cmath>
@@ -14,10 +15,13 @@ QColor toQColor(gdi::OleColor color) {
 
 namespace {
 
-// True when the face can be drawn at `points` without scaling a bitmap strike: it is
-// scalable, or it has a strike within one point of the size.
-bool hasSize(const QString& family, const QString& style, double points) {
+// True when Qt can draw the face at `points`: it has glyphs Qt can render (a face of
+// embedded bitmaps only may have none, and Qt then quietly draws another font), and
+// it is scalable or has a strike within one point of the size.
+bool usable(const QFont& font, const QString& style, double points) {
+  const QString family = font.family();
   if (!QFontDatabase::hasFamily(family)) return true;  // Qt substitutes on its own
+  if (!QRawFont::fromFont(font).supportsCharacter(QChar(u'A'))) return false;
   if (QFontDatabase::isSmoothlyScalable(family, style)) return true;
   for (int size : QFontDatabase::pointSizes(family, style))
     if (std::abs(size - points) <= 1.0) return true;
@@ -41,7 +45,7 @@ QFont toControlFont(const gdi::Font& font) {
   f.setStrikeOut(font.strikeout);
   const QString style = font.bold ? (font.italic ? QStringLiteral("Bold Italic") : QStringLiteral("Bold"))
                                   : (font.italic ? QStringLiteral("Italic") : QStringLiteral("Regular"));
-  if (!hasSize(font.name, style, font.size)) f.setFamily(scalableSubstitute());
+  if (!usable(f, style, font.size)) f.setFamily(scalableSubstitute());
   return f;
 }
 

@@ -13,9 +13,10 @@ namespace forms {
 // The colour an OLE_COLOR stands for; black when it cannot be translated.
 QColor toQColor(gdi::OleColor color);
 
-// A Qt font for a standard control. A bitmap face without a strike near the asked
-// size (such as "MS Sans Serif" at 48 points) is replaced by a scalable sans of
-// similar look, so that large text stays smooth instead of being a small strike.
+// A Qt font for a standard control. A face Qt cannot draw at the asked size (a bitmap
+// face without a strike near it, such as "MS Sans Serif" at 48 points, or one whose
+// glyphs Qt cannot render at all) is replaced by a scalable sans of similar look,
+// "Tahoma" first.
 QFont toControlFont(const gdi::Font& font);
 
 // Sets the text and background colours of a widget's palette.

@@ -182,8 +182,11 @@ void Runtime::setCaptureHolder(UserControlHost* host) {
   if (capture_ == host) return;
   if (capture_ && capture_->widget() && QWidget::mouseGrabber() == capture_->widget()) capture_->widget()->releaseMouse();
   capture_ = host;
-  // On a desktop the grab also brings the moves outside the program's windows.
-  if (capture_ && capture_->widget() && capture_->widget()->isVisible()) capture_->widget()->grabMouse();
+  // On a desktop the grab also brings the moves outside the program's windows; the
+  // off-screen platform of the tests has no pointer to grab.
+  if (capture_ && capture_->widget() && capture_->widget()->isVisible() &&
+      QGuiApplication::platformName() != QStringLiteral("offscreen"))
+    capture_->widget()->grabMouse();
 }
 
 void Runtime::releaseCaptureOf(UserControlHost* host) {

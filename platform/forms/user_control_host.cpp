@@ -125,7 +125,9 @@ void UserControlHost::raiseEvent(const QString& name, EventArgs& args) {
 }
 
 void UserControlHost::refresh() {
-  if (!detached_ && widget_) widget_->update();
+  if (detached_ || !widget_) return;
+  widget_->updateSeeThrough();
+  widget_->update();
 }
 
 void UserControlHost::windowRegionChanged(bool redraw) {

@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 
 #include "platform/forms/runtime.h"
 
@@ -78,29 +76,58 @@ bool UserControlHost::Widget::acceptsInput() const {
 }
 
 void UserControlHost::Widget::applyRegion(const std::optional<gdi::Region>& region) {
+  region_ = region;
   regionEmpty_ = region && region->isEmpty();
   // An empty region shows nothing and takes no mouse input; Qt has no empty mask
   // (setting one removes the mask), so that case is handled here.
   setAttribute(Qt::WA_TransparentForMouseEvents, regionEmpty_);
-  if (region && !region->isEmpty())
-    setMask(region->toQRegion());
-  else
-    clearMask();
+  updateMask();
   update();
+}
+
+// The widget mask is the window region less the see-through holes: Qt then both
+// clips the painting to it and sends the mouse outside it to what lies below.
+void UserControlHost::Widget::updateMask() {
+  QRegion shape = region_ && !region_->isEmpty() ? region_->toQRegion() : QRegion();
+  if (!seeThroughHoles_.isEmpty()) shape = (shape.isEmpty() ? QRegion(rect()) : shape) - seeThroughHoles_;
+  if (shape.isEmpty())
+    clearMask();
+  else
+    setMask(shape);
+}
+
+void UserControlHost::Widget::updateSeeThrough() {
+  const ControlSurface& s = host->control_->surface();
+  const bool active = s.backStyle() == BackStyle::Transparent && s.maskPicture();
+  const void* source = active ? static_cast<const void*>(s.maskPicture()->data()) : nullptr;
+  const QSize size = active ? QSize(s.maskPicture()->width(), s.maskPicture()->height()) : QSize();
+  if (source == maskSource_ && size == maskSourceSize_ && s.maskColor() == maskSourceColour_) return;
+  maskSource_ = source;
+  maskSourceSize_ = size;
+  maskSourceColour_ = s.maskColor();
+  seeThroughHoles_ = QRegion();
+  if (active) {
+    const gdi::Surface& m = *s.maskPicture();
+    const std::uint32_t key = gdi::toPixel(gdi::translateOleColor(s.maskColor()).value_or(s.maskColor()));
+    for (int y = 0; y < m.height(); ++y) {
+      const std::uint32_t* row = m.row(y);
+      for (int x = 0; x < m.width();) {
+        if (row[x] != key) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < m.width() && row[x] == key) ++x;
+        seeThroughHoles_ += QRect(start, y, x - start, 1);
+      }
+    }
+  }
+  updateMask();
 }
 
 bool UserControlHost::Widget::hitsControl(QPoint local) const {
   if (!rect().contains(local) || regionEmpty_) return false;
-  if (!mask().isEmpty() && !mask().contains(local)) return false;
-  // With the transparent style, see-through pixels of the mask picture are holes.
-  const ControlSurface& s = host->control_->surface();
-  if (s.backStyle() == BackStyle::Transparent && s.maskPicture()) {
-    const gdi::Surface& m = *s.maskPicture();
-    if (m.contains(local.x(), local.y()) &&
-        m.at(local.x(), local.y()) == gdi::toPixel(gdi::translateOleColor(s.maskColor()).value_or(s.maskColor())))
-      return false;
-  }
-  return true;
+  return mask().isEmpty() || mask().contains(local);
 }
 
 void UserControlHost::Widget::paintEvent(QPaintEvent*) {
@@ -110,56 +137,23 @@ void UserControlHost::Widget::paintEvent(QPaintEvent*) {
 }
 
 // Press, release, click; and for a double click: press, release, click, double
-// click, release. Qt reports the second press of a double click as a press followed
-// at once by a double-click event, so a press that follows a click is held back
-// until Qt has said whether it is the start of a double click.
+// click, release. Qt gives a widget the second press of a double click only as the
+// double-click event, which is the order wanted.
 void UserControlHost::Widget::mousePressEvent(QMouseEvent* e) {
-  if (!host) return;
   if (!acceptsInput()) return;  // swallowed: a disabled control gets no input
-  if (!hitsControl(e->position().toPoint()) && !host->hasCapture()) {
-    e->ignore();
-    return;
-  }
-  flushPendingPress();
-  if (!host) return;
-  Press press{buttonCode(e->button()), shiftCode(e->modifiers()), e->position()};
+  const short button = buttonCode(e->button());
   host->applyCursor();
-  if (press.button == mouse::kLeft && lastPressClicked_) {
-    pendingPress_ = press;
-    QPointer<Widget> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->flushPendingPress();
-    });
-    return;
-  }
-  deliverPress(press);
-}
-
-void UserControlHost::Widget::deliverPress(const Press& press) {
-  if (press.button == mouse::kLeft) {
-    clickArmed_ = true;
-    lastPressClicked_ = false;
-  }
-  control()->mouseDown(press.button, press.shift, float(press.pos.x()), float(press.pos.y()));
-}
-
-void UserControlHost::Widget::flushPendingPress() {
-  if (!pendingPress_) return;
-  const Press press = *pendingPress_;
-  pendingPress_.reset();
-  if (acceptsInput()) deliverPress(press);
+  if (button == mouse::kLeft) clickArmed_ = true;
+  control()->mouseDown(button, shiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void UserControlHost::Widget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (!acceptsInput() || !pendingPress_ || e->button() != Qt::LeftButton) return;
-  pendingPress_.reset();
-  lastPressClicked_ = false;
+  if (!acceptsInput() || e->button() != Qt::LeftButton) return;
   clickArmed_ = false;
   control()->dblClick();
 }
 
 void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) {
-  flushPendingPress();
   if (!acceptsInput()) return;
   const short button = buttonCode(e->button());
   const QPointF pos = e->position();
@@ -167,14 +161,10 @@ void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) {
   if (!acceptsInput() || button != mouse::kLeft || !clickArmed_) return;
   clickArmed_ = false;
   // A click needs the release over the control, where the press was.
-  if (hitsControl(pos.toPoint())) {
-    lastPressClicked_ = true;
-    control()->click();
-  }
+  if (hitsControl(pos.toPoint())) control()->click();
 }
 
 void UserControlHost::Widget::mouseMoveEvent(QMouseEvent* e) {
-  flushPendingPress();
   if (!acceptsInput()) return;
   host->applyCursor();
   const QPointF pos = e->position();

@@ -24,9 +24,6 @@ class UserControlHost::Widget : public QWidget {
   void applyRegion(const std::optional<gdi::Region>& region);
   bool hitsControl(QPoint local) const;
 
-  // Runs a press that was held back to see whether a double click follows.
-  void flushPendingPress();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -41,19 +38,22 @@ class UserControlHost::Widget : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  struct Press {
-    short button;
-    short shift;
-    QPointF pos;
-  };
   bool acceptsInput() const;
   UserControl* control() const;
-  void deliverPress(const Press& press);
+  void updateMask();
 
   bool regionEmpty_ = false;
-  bool clickArmed_ = false;       // a left press on the control may end in a click
-  bool lastPressClicked_ = false; // the last left press ended in a click
-  std::optional<Press> pendingPress_;
+  bool clickArmed_ = false;  // a left press on the control may end in a click
+  std::optional<gdi::Region> region_;
+  // What the see-through mask was last made from (mask pixels, size, colour).
+  const void* maskSource_ = nullptr;
+  QSize maskSourceSize_;
+  gdi::OleColor maskSourceColour_ = 0;
+  QRegion seeThroughHoles_;
+
+ public:
+  // Brings the see-through holes up to date with the surface (called on refresh).
+  void updateSeeThrough();
 };
 
 }  // namespace forms

@@ -289,6 +289,7 @@ void Window::buildControl(const ControlDefinition& c) {
   } else {
     loadUserControl(*host, c);
   }
+  control.finishLoading();
   control.widget()->setVisible(control.visible());
 }
 
