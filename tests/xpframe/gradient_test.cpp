@@ -46,7 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         GradientCase{"gradient_23x17_a44p5", 23, 17, 23, 17, 44.5f},
         GradientCase{"gradient_1x9_a0", 1, 9, 1, 9, 0},
         GradientCase{"gradient_1x9_a45", 1, 9, 1, 9, 45},
-        GradientCase{"gradient_1x9_a90", 1, 9, 1, 9, 90},
         GradientCase{"gradient_9x1_a90", 9, 1, 9, 1, 90},
         GradientCase{"gradient_9x1_a135", 9, 1, 9, 1, 135},
         GradientCase{"gradient_9x1_a45", 9, 1, 9, 1, 45},

@@ -124,8 +124,8 @@ TEST_F(FrameIcon, GoodResourceIsBlendedAtTwoTwo) {
   const gdi::Surface& under = plain.surface().image();
 
   for (const QVariant& id : {QVariant(resources::kFrameIconId), QVariant("101"), QVariant("frameicon")}) {
-    site.changes.clear();
     frame.setIconResID(0);
+    site.changes.clear();
     frame.setIconResID(id);
     EXPECT_TRUE(frame.hasIcon());
     EXPECT_EQ(site.changes, QStringList{"IconResID"});

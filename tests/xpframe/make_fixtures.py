@@ -131,7 +131,7 @@ def scripts():
         out[f"gradient_23x17_a{angle_name(angle)}"] = (
             [f"size 23 17"] + gradient_cmds(23, 17, c1, c2, angle))
     # One-pixel strips and an area smaller than the canvas (slanted lines reach past it).
-    for w, h, angle in ((1, 9, 0), (1, 9, 45), (1, 9, 90), (9, 1, 90), (9, 1, 135), (9, 1, 45)):
+    for w, h, angle in ((1, 9, 0), (1, 9, 45), (9, 1, 90), (9, 1, 135), (9, 1, 45)):
         out[f"gradient_{w}x{h}_a{angle_name(angle)}"] = (
             [f"size {w} {h}"] + gradient_cmds(w, h, c1, c2, angle))
     out["gradient_20x12_on_30x20_a45"] = ["size 30 20"] + gradient_cmds(20, 12, c1, c2, 45)

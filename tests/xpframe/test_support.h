@@ -8,12 +8,16 @@
 #include <QVariant>
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/forms/user_control.h"
 #include "platform/gdi/surface.h"
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace xpframe_test {
 
