@@ -14,9 +14,13 @@
 
 namespace {
 
-bool asksForScreenshot(int argc, char** argv) {
+// A screenshot, the help and the version need no display.
+bool needsNoDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--screenshot") == 0 || std::strncmp(argv[i], "--screenshot=", 13) == 0) return true;
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--screenshot") == 0 || std::strncmp(arg, "--screenshot=", 13) == 0) return true;
+    for (const char* option : {"-h", "--help", "--help-all", "-?", "-v", "--version"})
+      if (std::strcmp(arg, option) == 0) return true;
   }
   return false;
 }
@@ -29,8 +33,8 @@ int fail(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A screenshot needs no display: choose the off-screen platform before Qt starts.
-  if (asksForScreenshot(argc, argv)) {
+  // Choose the off-screen platform before Qt starts when no window will be shown.
+  if (needsNoDisplay(argc, argv)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
   }

@@ -9,7 +9,17 @@ int argc = 1;
 char name[] = "app_window_tests";
 char* argv[] = {name, nullptr};
 
+// The off-screen platform warns at every mouse capture and raise; those lines would
+// bury the test output.
+QtMessageHandler previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+
 QApplication* makeApplication() {
+  previousHandler = qInstallMessageHandler(quietHandler);
   auto* app = new QApplication(argc, argv);
   gdi::registerFonts();
   return app;
