@@ -35,6 +35,8 @@ class CaptionButton {
     // A plain white button whose border vanishes into the background.
     b.setButtonStyle(0);
     b.setBackColor(kWhite);
+    b.setBackColorHover(kWhite);
+    b.setBackColorPressed(kWhite);
     b.setBorderColor(kWhite);
     b.setBorderColorHover(kWhite);
     b.setBorderColorPressed(kWhite);
@@ -45,10 +47,19 @@ class CaptionButton {
     b.setCaption(QStringLiteral("Keluar"));
   }
   Box find(gdi::ColorRef c) const {
+    const gdi::Surface& s = b.surface().image();
+    return findBetween(c, 0, 0, s.width() - 1, s.height() - 1);
+  }
+  // Only around the caption (one pixel beyond its box), away from the outline strokes.
+  Box findNearCaption(gdi::ColorRef c) const {
+    const auto& box = b.captionBox();
+    return findBetween(c, box.x - 1, box.y - 1, box.x + box.w + 1, box.y + box.h + 1);
+  }
+  Box findBetween(gdi::ColorRef c, int left, int top, int right, int bottom) const {
     Box box;
     const gdi::Surface& s = b.surface().image();
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x)
+    for (int y = std::max(top, 0); y <= std::min(bottom, s.height() - 1); ++y)
+      for (int x = std::max(left, 0); x <= std::min(right, s.width() - 1); ++x)
         if (gdi::fromPixel(s.at(x, y)) == c) box.add(x, y);
     return box;
   }
@@ -129,9 +140,9 @@ TEST_P(DisabledCaption, IsEngravedExceptInTheFlatStyles) {
   t.b.setButtonStyleColors(1);
   t.b.setBackColor(0x00000000);  // black, so that the white highlight shows
   t.b.setEnabled(false);
-  const Box shadow = t.find(0x0099A8AC);  // COLOR_BTNSHADOW
+  const Box shadow = t.findNearCaption(0x0099A8AC);  // COLOR_BTNSHADOW
   ASSERT_GT(shadow.count, 0);
-  const Box highlight = t.find(kWhite);
+  const Box highlight = t.findNearCaption(kWhite);
   if (engraved) {
     ASSERT_GT(highlight.count, 0);
     EXPECT_EQ(highlight.right, shadow.right + 1);
