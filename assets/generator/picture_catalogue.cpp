@@ -29,7 +29,7 @@ std::array<bool, 4> seenFlags(const std::array<Intent, 4>& intents) {
 
 LinearRgb design(LinearRgb ground, std::array<Intent, 4> intents, LinearRgb hint, unsigned seed,
                  double hintWeight = 0.15, double seenTarget = 30.0, double hiddenLightness = 2.6,
-                 double hiddenChroma = 3.2) {
+                 double hiddenChroma = 3.0) {
   ColourRequest request;
   request.hiddenLightness = hiddenLightness;
   request.hiddenChroma = hiddenChroma;

@@ -5,6 +5,7 @@
 #include "random.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tintaro::plategen {
 
@@ -78,23 +79,58 @@ PaintedPicture paintPicture(const PictureSpec& spec) {
   picture.groundMask = Mask(spec.width, spec.height);
   for (std::size_t i = 0; i < spec.parts.size(); ++i) picture.partMasks.emplace_back(spec.width, spec.height);
 
-  const DotJitter jitter{spec.lightnessJitter, DotJitter{}.saturation};
-  for (const Dot& dot : dots) {
-    const std::uint64_t family = random.next();
-    const double lightness = 1.0 + random.symmetric(jitter.lightness);
-    const double saturation = 1.0 + random.symmetric(jitter.saturation);
-
-    const std::vector<LinearRgb>* families = &spec.groundFamilies;
-    Mask* mask = &picture.groundMask;
+  // Which part each dot belongs to; the ground is group `parts.size()`.
+  const std::size_t groundGroup = spec.parts.size();
+  std::vector<std::size_t> groupOf(dots.size(), groundGroup);
+  for (std::size_t d = 0; d < dots.size(); ++d)
     for (std::size_t p = 0; p < spec.parts.size(); ++p)
-      if (spec.parts[p].region.contains(dot.centre)) {
-        families = &spec.parts[p].families;
-        mask = &picture.partMasks[p];
+      if (spec.parts[p].region.contains(dots[d].centre)) {
+        groupOf[d] = p;
         break;
       }
-    const LinearRgb base = (*families)[family % families->size()];
-    canvas.paintDisc(dot.centre, dot.radius, jitterColour(base, lightness, saturation));
-    mask->markDisc(dot.centre, dot.radius - kMaskInset);
+
+  // Within each group the jitter and the colour families are dealt out
+  // evenly and then shuffled, rather than drawn independently: a part of only
+  // a dozen dots then still has the mean colour it was designed with, and the
+  // checks measure the design rather than the luck of the draw.
+  const DotJitter jitter{spec.lightnessJitter, DotJitter{}.saturation};
+  struct DotLook {
+    double lightness = 1, saturation = 1;
+    std::size_t family = 0;
+  };
+  std::vector<DotLook> looks(dots.size());
+  for (std::size_t group = 0; group <= groundGroup; ++group) {
+    std::vector<std::size_t> members;
+    for (std::size_t d = 0; d < dots.size(); ++d)
+      if (groupOf[d] == group) members.push_back(d);
+    const std::size_t n = members.size();
+    const auto evenly = [&](std::size_t i, double amplitude) {
+      return 1.0 + amplitude * (2.0 * (static_cast<double>(i) + 0.5) / static_cast<double>(n) - 1.0);
+    };
+    const auto shuffled = [&]() {
+      std::vector<std::size_t> order(n);
+      for (std::size_t i = 0; i < n; ++i) order[i] = i;
+      for (std::size_t i = n; i > 1; --i) std::swap(order[i - 1], order[random.next() % i]);
+      return order;
+    };
+    const auto lightOrder = shuffled(), saturationOrder = shuffled(), familyOrder = shuffled();
+    for (std::size_t i = 0; i < n; ++i) {
+      DotLook& look = looks[members[i]];
+      look.lightness = evenly(lightOrder[i], jitter.lightness);
+      look.saturation = evenly(saturationOrder[i], jitter.saturation);
+      look.family = familyOrder[i];
+    }
+  }
+
+  for (std::size_t d = 0; d < dots.size(); ++d) {
+    const Dot& dot = dots[d];
+    const bool ground = groupOf[d] == groundGroup;
+    const std::vector<LinearRgb>& families = ground ? spec.groundFamilies : spec.parts[groupOf[d]].families;
+    Mask& mask = ground ? picture.groundMask : picture.partMasks[groupOf[d]];
+    const DotLook& look = looks[d];
+    const LinearRgb base = families[look.family % families.size()];
+    canvas.paintDisc(dot.centre, dot.radius, jitterColour(base, look.lightness, look.saturation));
+    mask.markDisc(dot.centre, dot.radius - kMaskInset);
   }
   for (Point cross : spec.crossMarks) paintCross(canvas, cross);
 

@@ -13,9 +13,9 @@
 
 namespace tintaro::plategen {
 
-// The dots of a figure part take one of its colour families. On a mottled ground,
-// family i of a part belongs with family i of the ground: a dot draws one family
-// index and takes that family from whichever part (or the ground) it lies in.
+// The dots of a figure part take its colour families in turn, in a shuffled
+// order, so each family has its share of the part's dots. On a mottled ground,
+// family i of a part is the figure's version of family i of the ground.
 struct FigurePart {
   std::string name;                             // "number", "shared", "path", ...
   Region region;
