@@ -6,9 +6,30 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gdi/surface.h"
 
 namespace gdi::detail {
+
+// n pixels from p set to `pixel`. Fills are the bulk of every repaint, so where
+// the processor has 16-byte vector stores they write four pixels at a time.
+inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t pixel) {
+  std::int64_t i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 16 <= n; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 8), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 12), four);
+  }
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+  for (; i < n; ++i) p[i] = pixel;
+}
 
 // Pixels x0 <= x < x1 of row y set to `pixel` (a 0x00RRGGBB value).
 inline void fillSpan(Surface& surface, std::int64_t y, std::int64_t x0, std::int64_t x1, std::uint32_t pixel) {
@@ -16,7 +37,7 @@ inline void fillSpan(Surface& surface, std::int64_t y, std::int64_t x0, std::int
   x0 = std::max<std::int64_t>(x0, 0);
   x1 = std::min<std::int64_t>(x1, surface.width());
   if (x0 >= x1) return;
-  std::fill(surface.row(int(y)) + x0, surface.row(int(y)) + x1, pixel);
+  fillPixels(surface.row(int(y)) + x0, x1 - x0, pixel);
 }
 
 // Pixels x0 <= x < x1 of row y inverted with `mask` (XOR).
