@@ -195,10 +195,10 @@ PictureSpec twentySixPlate(int plate) {
   spec.lightnessJitter = 0.45;
   spec.groundFamilies = {ground};
   spec.parts.push_back({"digit2", segmentRegion(segmentsOfDigit('2'), boxes[0]),
-                        {design(ground, twoIntents, rgb(200, 110, 150), 700u + plate, 0.1, 25.0, 4.0)},
+                        {design(ground, twoIntents, rgb(200, 110, 150), 700u + plate, 0.2, 21.0, 4.0)},
                         seenFlags(twoIntents)});
   spec.parts.push_back({"digit6", segmentRegion(segmentsOfDigit('6'), boxes[1]),
-                        {design(ground, sixIntents, rgb(200, 120, 90), 800u + plate, 0.1, 25.0, 4.0)},
+                        {design(ground, sixIntents, rgb(200, 120, 90), 800u + plate, 0.2, 21.0, 4.0)},
                         seenFlags(sixIntents)});
   return spec;
 }
@@ -290,7 +290,7 @@ PictureSpec twoPathPlate(int plate) {
                                   {centre.x + 0.35 * radius, centre.y + 0.5 * radius}, right}, 24);
   spec.groundFamilies = {ground};
   spec.parts.push_back({"bluegreen", Region{{Stroke{upper, 10.0}}, {}},
-                        {design(ground, blueIntents, rgb(70, 150, 150), 1300u + plate, 0.3, 25.0)},
+                        {design(ground, blueIntents, rgb(70, 150, 150), 1300u + plate, 0.5, 21.0)},
                         seenFlags(blueIntents)});
   spec.parts.push_back({"yellowgreen", Region{{Stroke{lower, 10.0}}, {}},
                         {design(ground, yellowIntents, rgb(160, 185, 70), 1400u + plate, 0.3)},
@@ -350,6 +350,8 @@ PictureSpec shapeBase(int picture) {
   spec.width = 320;
   spec.height = heights[picture - 1];
   spec.layout = DotLayout::Rectangle;
+  // Finer dots than on the plates: corners and points must read as such.
+  spec.dotSizes = {1.7, 4.4, 0.9};
   spec.seed = 0x5aa9e000u + static_cast<std::uint64_t>(picture) * 104729u;
   return spec;
 }
@@ -360,11 +362,11 @@ PictureSpec shapesForEveryone() {
   const std::array<Intent, 4> intents{S, S, S, S};
   const double cy = spec.height / 2.0;
   spec.groundFamilies = {ground};
-  spec.parts.push_back({"square", squareRegion({62, cy}, 40),
+  spec.parts.push_back({"square", squareRegion({60, cy}, 42),
                         {design(ground, intents, rgb(170, 60, 50), 1601u, 0.3, 40.0)}, seenFlags(intents)});
   spec.parts.push_back({"circle", circleRegion({160, cy}, 46),
                         {design(ground, intents, rgb(50, 90, 160), 1602u, 0.3, 40.0)}, seenFlags(intents)});
-  spec.parts.push_back({"star", starRegion({258, cy + 4}, 56, 24),
+  spec.parts.push_back({"star", starRegion({258, cy + 6}, 60, 25),
                         {design(ground, intents, rgb(60, 120, 60), 1603u, 0.3, 40.0)}, seenFlags(intents)});
   return spec;
 }

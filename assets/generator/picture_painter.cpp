@@ -71,7 +71,7 @@ PaintedPicture paintPicture(const PictureSpec& spec) {
 
   Random random(spec.seed);
   const auto allowed = [&](Point c, double r) { return dotAllowed(spec, area, c, r); };
-  const std::vector<Dot> dots = packDots(spec.width, spec.height, allowed, DotSizes{}, random);
+  const std::vector<Dot> dots = packDots(spec.width, spec.height, allowed, spec.dotSizes, random);
 
   PaintedPicture picture;
   picture.width = spec.width;

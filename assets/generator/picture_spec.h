@@ -4,6 +4,7 @@
 // and its figure parts with the viewers each part is meant for.
 
 #include "colour_space.h"
+#include "dot_field.h"
 #include "region.h"
 
 #include <array>
@@ -37,6 +38,7 @@ struct PictureSpec {
   std::vector<FigurePart> parts;
   std::vector<Point> crossMarks;  // the X marks at the ends of a path
   double lightnessJitter = 0.36;  // see DotJitter
+  DotSizes dotSizes;
   std::uint64_t seed = 1;
 };
 
