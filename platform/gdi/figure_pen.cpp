@@ -6,13 +6,31 @@
 #include <cmath>
 
 #include "platform/gdi/figure_line.h"
-#include "platform/gdi/region.h"
+#include "platform/gdi/figure_outline.h"
 #include "platform/gdi/span_fill.h"
 
 namespace gdi::figure {
 
 PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
-    : surface_(surface), pixel_(pixel), width_(std::max(width, 1)) {}
+    : surface_(surface), pixel_(pixel), width_(std::max(width, 1)) {
+  if (width_ >= 3) shapeDot();
+}
+
+// The dot is the filled ellipse of a width x width box whose left and top lie half
+// the width (rounded down) before the point. An ellipse is convex and its outline
+// is 8-connected, so each row of the dot runs from its leftmost to its rightmost
+// outline point.
+void PenStroke::shapeDot() {
+  Path outline;
+  const std::int64_t before = width_ / 2;
+  roundRectPath(Box{-before, -before, width_ - before, width_ - before}, width_, width_, outline);
+  dotRows_.assign(std::size_t(width_), DotRow{INT64_MAX, INT64_MIN});
+  for (const PathPoint& p : outline) {
+    DotRow& row = dotRows_[std::size_t(p.y + before)];
+    row.left = std::min(row.left, p.x);
+    row.right = std::max(row.right, p.x + 1);
+  }
+}
 
 void PenStroke::draw(std::span<const PathPoint> path, bool closed) {
   // A single point is no stroke, not even for a wide pen's dot.
@@ -49,15 +67,14 @@ bool PenStroke::farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
 
 void PenStroke::wideDot(PathPoint at) {
   if (farOutside(at.x, at.y, at.x, at.y)) return;
-  const std::int64_t left = at.x - width_ / 2;
-  const std::int64_t top = at.y - width_ / 2;
   if (width_ == 2) {
-    detail::fillBox(surface_, left, top, left + 2, top + 2, pixel_);
+    detail::fillBox(surface_, at.x - 1, at.y - 1, at.x + 1, at.y + 1, pixel_);
     return;
   }
-  // farOutside keeps the dot's box within the 32-bit range.
-  const Region dot = Region::ellipse(int(left), int(top), int(left + width_), int(top + width_));
-  for (const Rect& r : dot.rects()) detail::fillBox(surface_, r.left, r.top, r.right, r.bottom, pixel_);
+  const std::int64_t top = at.y - width_ / 2;
+  for (std::size_t i = 0; i < dotRows_.size(); ++i) {
+    detail::fillSpan(surface_, top + std::int64_t(i), at.x + dotRows_[i].left, at.x + dotRows_[i].right, pixel_);
+  }
 }
 
 void PenStroke::wideSegment(PathPoint from, PathPoint to) {
@@ -78,29 +95,23 @@ void PenStroke::wideSegment(PathPoint from, PathPoint to) {
                     std::max(from.y, to.y), pixel_);
     return;
   }
-  // A slanted band: the unit normal scaled by half the width on either side. Its
-  // larger component is rounded to nearest; the smaller one is rounded towards
-  // the side where the band gains pixels at the steps of the line: up in x for
-  // shallow lines and for steep lines that fall to the left, down in y for steep
-  // lines that fall to the right.
+  // A slanted band: the unit normal scaled by half the width on either side, each
+  // component rounded to a whole pixel. A positive x offset is rounded up and a
+  // negative one to nearest, which widens the band by a pixel on the right at the
+  // steps of the line; y offsets do the same downwards, except on lines that fall
+  // to the right, where they widen it upwards instead.
   const double length = std::hypot(double(dx), double(dy));
   const double half = width_ / 2.0;
   const double nx = -double(dy) / length * half;
   const double ny = double(dx) / length * half;
-  const bool steep = (dy < 0 ? -dy : dy) > (dx < 0 ? -dx : dx);
-  const bool minorDown = steep && (dx > 0) == (dy > 0);
-  auto minor = [minorDown](double v) {
-    if (minorDown) return v < 0 ? std::floor(v) : std::round(v);
+  const bool fallsRight = (dx > 0) == (dy > 0);
+  auto roundX = [](double v) { return v > 0 ? std::ceil(v) : std::round(v); };
+  auto roundY = [fallsRight](double v) {
+    if (fallsRight) return v < 0 ? std::floor(v) : std::round(v);
     return v > 0 ? std::ceil(v) : std::round(v);
   };
-  auto side = [&](double sign) {
-    const double vx = sign * nx;
-    const double vy = sign * ny;
-    return steep ? PathPoint{std::llround(vx), std::int64_t(minor(vy))}
-                 : PathPoint{std::int64_t(minor(vx)), std::llround(vy)};
-  };
-  const PathPoint a = side(1.0);
-  const PathPoint b = side(-1.0);
+  const PathPoint a{std::int64_t(roundX(nx)), std::int64_t(roundY(ny))};
+  const PathPoint b{std::int64_t(roundX(-nx)), std::int64_t(roundY(-ny))};
   const std::array<PathPoint, 4> band{{{from.x + a.x, from.y + a.y},
                                        {to.x + a.x, to.y + a.y},
                                        {to.x + b.x, to.y + b.y},

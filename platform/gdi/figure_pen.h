@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/gdi/figure_path.h"
 #include "platform/gdi/figure_polygon_fill.h"
@@ -26,6 +27,7 @@ class PenStroke {
   void draw(std::span<const PathPoint> path, bool closed);
 
  private:
+  void shapeDot();
   void thinSegment(PathPoint from, PathPoint to);
   void wideDot(PathPoint at);
   void wideSegment(PathPoint from, PathPoint to);
@@ -35,6 +37,13 @@ class PenStroke {
   std::uint32_t pixel_;
   int width_;
   PolygonFiller filler_;
+  // The dot of a pen 3 or more pixels wide: per row from its top, the run of
+  // pixels [left, right) relative to the dot's point.
+  struct DotRow {
+    std::int64_t left;
+    std::int64_t right;
+  };
+  std::vector<DotRow> dotRows_;
 };
 
 }  // namespace gdi::figure
