@@ -14,6 +14,12 @@ namespace gdi {
 
 namespace {
 
+// The area whose pixels a figure can change: the surface and a margin for the pen.
+figure::Box window(const Surface& surface, const Pen& pen) {
+  const std::int64_t margin = std::int64_t(pen.width < 1 ? 1 : pen.width) + 2;
+  return {-margin, -margin, surface.width() + margin, surface.height() + margin};
+}
+
 figure::Path toPath(std::span<const Point> points) {
   figure::Path path;
   path.reserve(points.size());
@@ -58,7 +64,8 @@ bool DC::rectangle(int left, int top, int right, int bottom) {
 
 bool DC::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
   figure::Path path;
-  figure::roundRectPath(figure::Box::normalised(left, top, right, bottom), ellipseWidth, ellipseHeight, path);
+  figure::roundRectPath(figure::Box::normalised(left, top, right, bottom), ellipseWidth, ellipseHeight,
+                        window(*surface_, pen_), path);
   fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
   return true;
 }
@@ -66,7 +73,7 @@ bool DC::roundRect(int left, int top, int right, int bottom, int ellipseWidth, i
 bool DC::ellipse(int left, int top, int right, int bottom) {
   const figure::Box box = figure::Box::normalised(left, top, right, bottom);
   figure::Path path;
-  figure::roundRectPath(box, box.width(), box.height(), path);
+  figure::roundRectPath(box, box.width(), box.height(), window(*surface_, pen_), path);
   fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
   return true;
 }
@@ -74,7 +81,8 @@ bool DC::ellipse(int left, int top, int right, int bottom) {
 bool DC::arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
   if (pen_.null) return true;
   figure::Path path;
-  figure::arcPath(figure::Box::normalised(left, top, right, bottom), {xs, ys}, {xe, ye}, path);
+  figure::arcPath(figure::Box::normalised(left, top, right, bottom), {xs, ys}, {xe, ye},
+                  window(*surface_, pen_), path);
   figure::PenStroke(*surface_, toPixel(pen_.color), pen_.width).draw(path, false);
   return true;
 }

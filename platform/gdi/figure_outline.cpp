@@ -2,6 +2,10 @@
 #include "platform/gdi/figure_outline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/gdi/figure_ellipse_sampler.h"
 
 namespace gdi::figure {
 
@@ -90,13 +94,38 @@ void rectanglePath(const Box& box, Path& out) {
   out.push_back({box.left, box.bottom - 1});
 }
 
-void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, Path& out) {
+namespace {
+
+// Rounded rectangle with corner ellipses too large to trace: the four corners
+// sampled counterclockwise from the top-right one, joined by the straight edges.
+void sampledRoundRectPath(const Box& box, std::int64_t ew, std::int64_t eh, const Box& window, Path& out) {
+  const double rx = double(ew - 1) / 2;
+  const double ry = double(eh - 1) / 2;
+  const double left = double(box.left) + rx;
+  const double right = double(box.right - 1) - rx;
+  const double top = double(box.top) + ry;
+  const double bottom = double(box.bottom - 1) - ry;
+  const double quarterTurn = std::numbers::pi / 2;
+  sampleEllipse(right, top, rx, ry, 0, quarterTurn, window, out);
+  sampleEllipse(left, top, rx, ry, quarterTurn, 2 * quarterTurn, window, out);
+  sampleEllipse(left, bottom, rx, ry, 2 * quarterTurn, 3 * quarterTurn, window, out);
+  sampleEllipse(right, bottom, rx, ry, 3 * quarterTurn, 4 * quarterTurn, window, out);
+}
+
+}  // namespace
+
+void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, const Box& window,
+                   Path& out) {
   out.clear();
   if (box.isEmpty()) return;
   const std::int64_t ew = std::min(ellipseWidth < 0 ? -ellipseWidth : ellipseWidth, box.width());
   const std::int64_t eh = std::min(ellipseHeight < 0 ? -ellipseHeight : ellipseHeight, box.height());
   if (ew < 3 || eh < 3) {
     rectanglePath(box, out);
+    return;
+  }
+  if (ew > kTraceLimit || eh > kTraceLimit) {
+    sampledRoundRectPath(box, ew, eh, window, out);
     return;
   }
   quarter(ew, eh, out);
@@ -119,11 +148,36 @@ void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellip
   }
 }
 
-void arcPath(const Box& box, PathPoint start, PathPoint end, Path& out) {
+namespace {
+
+// Arc of an ellipse too large to trace: the angles of the rays on the ellipse (the
+// point where a ray meets it has angle t with (rx cos t, ry sin t) along the ray,
+// y pointing up), then the samples between them.
+void sampledArcPath(const Box& box, PathPoint start, PathPoint end, const Box& window, Path& out) {
+  const double rx = double(box.width() - 1) / 2;
+  const double ry = double(box.height() - 1) / 2;
+  const double cx = double(box.left) + rx;
+  const double cy = double(box.top) + ry;
+  auto angleOf = [&](PathPoint p) {
+    return std::atan2((cy - double(p.y)) * std::max(rx, 0.5), (double(p.x) - cx) * std::max(ry, 0.5));
+  };
+  const double from = angleOf(start);
+  double to = angleOf(end);
+  if (to <= from) to += 2 * std::numbers::pi;
+  sampleEllipse(cx, cy, rx, ry, from, to, window, out);
+}
+
+}  // namespace
+
+void arcPath(const Box& box, PathPoint start, PathPoint end, const Box& window, Path& out) {
   out.clear();
   if (box.isEmpty()) return;
   const std::int64_t w = box.width();
   const std::int64_t h = box.height();
+  if (w > kTraceLimit || h > kTraceLimit) {
+    sampledArcPath(box, start, end, window, out);
+    return;
+  }
   Path q;
   quarter(w, h, q);
   const std::size_t count = q.size();

@@ -32,12 +32,14 @@ struct Box {
 void rectanglePath(const Box& box, Path& out);
 
 // The closed path of a rounded rectangle: the corner ellipse is limited to the box;
-// one narrower or lower than 3 pixels gives the plain rectangle.
-void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, Path& out);
+// one narrower or lower than 3 pixels gives the plain rectangle. `window` is the
+// area whose pixels matter (for huge corner ellipses, see figure_ellipse_sampler.h).
+void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, const Box& window,
+                   Path& out);
 
 // The open path of a counterclockwise arc of the ellipse inscribed in `box`, from
 // the ray (centre -> start) to the ray (centre -> end). Equal rays give the whole
 // ellipse.
-void arcPath(const Box& box, PathPoint start, PathPoint end, Path& out);
+void arcPath(const Box& box, PathPoint start, PathPoint end, const Box& window, Path& out);
 
 }  // namespace gdi::figure

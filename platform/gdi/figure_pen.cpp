@@ -12,7 +12,7 @@
 namespace gdi::figure {
 
 PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
-    : surface_(surface), pixel_(pixel), width_(std::max(width, 1)) {
+    : surface_(surface), pixel_(pixel), width_(std::clamp(width, 1, kMaxPenWidth)) {
   if (width_ >= 3) shapeDot();
 }
 
@@ -23,7 +23,8 @@ PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
 void PenStroke::shapeDot() {
   Path outline;
   const std::int64_t before = width_ / 2;
-  roundRectPath(Box{-before, -before, width_ - before, width_ - before}, width_, width_, outline);
+  const Box box{-before, -before, width_ - before, width_ - before};
+  roundRectPath(box, width_, width_, box, outline);
   dotRows_.assign(std::size_t(width_), DotRow{INT64_MAX, INT64_MIN});
   for (const PathPoint& p : outline) {
     DotRow& row = dotRows_[std::size_t(p.y + before)];

@@ -18,6 +18,10 @@
 
 namespace gdi::figure {
 
+// Wider pens are drawn this wide: it bounds the work and the dot's table, and no
+// real drawing asks for more.
+inline constexpr int kMaxPenWidth = 1 << 14;
+
 class PenStroke {
  public:
   PenStroke(Surface& surface, std::uint32_t pixel, int width);
