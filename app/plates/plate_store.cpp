@@ -21,7 +21,7 @@ QImage decodeEmbedded(const std::string& name) {
 }
 
 std::string plateFileName(int index) {
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "plate%02d.jpg", index + 1);
   return name;
 }

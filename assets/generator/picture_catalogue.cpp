@@ -63,7 +63,7 @@ int plateHeight(int plate) {
 }
 
 std::string plateName(int plate) {
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "plate%02d", plate);
   return name;
 }

@@ -31,7 +31,7 @@ BENCHMARK(BM_GenerateAllPictures)->Unit(benchmark::kMillisecond)->Iterations(3)-
 void BM_ColdPlateDecode(benchmark::State& state) {
   int plate = 0;
   for (auto _ : state) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "plate%02d.jpg", plate % 38 + 1);
     const tintaro::EmbeddedFile& file = tintaro::embeddedFile(name);
     QImage image = tintaro::decodeJpeg(file.data, file.size);

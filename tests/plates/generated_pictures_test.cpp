@@ -35,7 +35,7 @@ std::vector<std::uint8_t> readFile(const fs::path& file) {
 std::vector<std::string> allPictures() {
   std::vector<std::string> names;
   for (int n = 1; n <= 38; ++n) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "plate%02d.jpg", n);
     names.push_back(name);
   }

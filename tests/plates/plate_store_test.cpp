@@ -25,7 +25,7 @@ QImage decodeGeneratedFile(const std::string& name) {
 }
 
 std::string plateFile(int plateNumber) {
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "plate%02d.jpg", plateNumber);
   return name;
 }
