@@ -13,9 +13,9 @@ std::optional<ResourceTable::Key> ResourceTable::keyOf(const QString& name) {
     bool ok = false;
     const uint id = digits.toUInt(&ok);
     if (!allDigits || !ok || id > 0xFFFF) return std::nullopt;
-    return Key{std::uint16_t(id)};
+    return Key{true, std::uint16_t(id), {}};
   }
-  return Key{name.toUpper()};
+  return Key{false, 0, name.toUpper()};
 }
 
 bool ResourceTable::add(const QString& name, int type, std::vector<std::uint8_t> bytes) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <variant>
 #include <vector>
 
 namespace resources {
@@ -28,7 +27,12 @@ class ResourceTable {
 
  private:
   // Numeric names keep their number, text names are kept upper-cased.
-  using Key = std::variant<std::uint16_t, QString>;
+  struct Key {
+    bool numeric = false;
+    std::uint16_t id = 0;
+    QString text;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
   static std::optional<Key> keyOf(const QString& name);
 
   struct Entry {
