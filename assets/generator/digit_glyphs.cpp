@@ -42,6 +42,7 @@ Region segmentRegion(unsigned segments, const DigitBox& box) {
 
 std::vector<DigitBox> layoutNumber(std::size_t digitCount, Point centre, double width, double height,
                                    double halfStroke, double gap) {
+  if (digitCount == 0) return {};
   const double total = static_cast<double>(digitCount) * width + static_cast<double>(digitCount - 1) * gap;
   std::vector<DigitBox> boxes;
   for (std::size_t i = 0; i < digitCount; ++i) {

@@ -277,7 +277,7 @@ PictureSpec orangePathPlate(int plate) {
 // the dichromats follow too, and a yellow-green one below that they lose.
 PictureSpec twoPathPlate(int plate) {
   PictureSpec spec = plateBase(plate);
-  const LinearRgb ground = rgb(170, 150, 150);
+  const LinearRgb ground = rgb(185, 160, 135);
   const std::array<Intent, 4> blueIntents{S, S, S, H};
   const std::array<Intent, 4> yellowIntents{S, H, H, H};
   const Point centre = plateCentre(spec);
@@ -293,7 +293,7 @@ PictureSpec twoPathPlate(int plate) {
                         {design(ground, blueIntents, rgb(70, 150, 150), 1300u + plate, 0.5, 21.0)},
                         seenFlags(blueIntents)});
   spec.parts.push_back({"yellowgreen", Region{{Stroke{lower, 10.0}}, {}},
-                        {design(ground, yellowIntents, rgb(160, 185, 70), 1400u + plate, 0.3)},
+                        {design(ground, yellowIntents, rgb(165, 185, 90), 1400u + plate, 0.5)},
                         seenFlags(yellowIntents)});
   spec.crossMarks = {left, right};
   return spec;

@@ -26,10 +26,8 @@ struct Area {
   double margin = 0;  // rectangle layout
 };
 
-DotLayout layoutOf(const PictureSpec& spec) { return spec.layout; }
-
 bool dotAllowed(const PictureSpec& spec, const Area& area, Point centre, double radius) {
-  if (layoutOf(spec) == DotLayout::Disc) {
+  if (spec.layout == DotLayout::Disc) {
     if (distance(centre, area.centre) + radius > area.radius) return false;
   } else {
     const double m = area.margin + radius;
