@@ -102,7 +102,7 @@ PictureSpec everyonePlate(int plate, const std::string& digits) {
   const std::array<Intent, 4> intents{S, S, S, S};
   spec.groundFamilies = {ground};
   spec.parts.push_back({"number", plateNumber(spec, digits),
-                        {design(ground, intents, rgb(200, 90, 50), 100u + plate, 0.5, 30.0)}, seenFlags(intents)});
+                        {design(ground, intents, rgb(200, 90, 50), 100u + plate, 0.5, 24.0)}, seenFlags(intents)});
   return spec;
 }
 
