@@ -26,9 +26,18 @@ AppDriver::~AppDriver() {
 void AppDriver::click(const QString& windowName, const QString& controlName, int index) {
   forms::Window& w = window(windowName);
   QWidget* target = w.control(controlName, index).widget();
+  clickAt(w, target, target->rect().center());
+}
+
+void AppDriver::tick(const QString& windowName, const QString& controlName) {
+  forms::Window& w = window(windowName);
+  QWidget* target = w.control(controlName).widget();
+  clickAt(w, target, QPoint(6, target->height() / 2));
+}
+
+void AppDriver::clickAt(forms::Window& w, QWidget* target, QPoint point) {
   QWidget* top = w.widget();
-  const QPoint centre = target->mapTo(top, target->rect().center());
-  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, centre);
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, point));
   // Unloaded windows are deleted once the handler has returned.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -4,13 +4,17 @@
 // into the answer box, and records what the runtime would otherwise do outside the
 // windows (message boxes and the end of the program).
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QWidget;
+
 #include "app/windows/test_application.h"
 #include "platform/forms/forms.h"
+#include "qt_printers.h"
 
 namespace app_test {
 
@@ -25,6 +29,9 @@ class AppDriver {
 
   // A left click at the centre of a control, sent to its window as a desktop would.
   void click(const QString& windowName, const QString& controlName, int index = -1);
+  // A left click on the box of a check box or option button (at its left edge,
+  // half-way down), where a user clicks to tick it.
+  void tick(const QString& windowName, const QString& controlName);
   // Types `text` into a text box (after emptying nothing: keys are added).
   void type(const QString& windowName, const QString& textBoxName, const QString& text);
 
@@ -42,6 +49,8 @@ class AppDriver {
   int endRequests = 0;
 
  private:
+  void clickAt(forms::Window& window, QWidget* target, QPoint point);
+
   forms::Runtime runtime_;
   std::unique_ptr<tintaro::windows::TestApplication> app_;
 };

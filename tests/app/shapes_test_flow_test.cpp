@@ -61,7 +61,7 @@ TEST_P(ShapesTestFlow, RunsToTheVerdictMessage) {
     ASSERT_TRUE(showsShape(d, picture - 1));
     ASSERT_TRUE(boxesVisible(d, "Check"));
     ASSERT_FALSE(anyTicked(d)) << "picture " << picture;
-    for (int box : c.ticks[std::size_t(picture - 1)]) d.click("Form4", QStringLiteral("Check%1").arg(box));
+    for (int box : c.ticks[std::size_t(picture - 1)]) d.tick("Form4", QStringLiteral("Check%1").arg(box));
     d.click("Form4", "TombolTarvex1");
   }
 
@@ -69,7 +69,7 @@ TEST_P(ShapesTestFlow, RunsToTheVerdictMessage) {
   ASSERT_TRUE(showsShape(d, 3));
   EXPECT_TRUE(boxesVisible(d, "Option"));
   for (int n = 1; n <= 4; ++n) EXPECT_FALSE(d.window("Form4").control(QStringLiteral("Check%1").arg(n)).visible());
-  if (c.option) d.click("Form4", QStringLiteral("Option%1").arg(c.option));
+  if (c.option) d.tick("Form4", QStringLiteral("Option%1").arg(c.option));
   d.click("Form4", "TombolTarvex1");
 
   EXPECT_EQ(d.messages, QStringList({ShapeTestSession::verdictMessage(c.verdict)}));
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapesTestFlowReopen, LeavingAfterACarelessAnswerAndStartingAgainGivesACleanRun) {
   AppDriver d;
   d.click("Form1", "TombolTarvex4");
-  d.click("Form4", "Check1");
+  d.tick("Form4", "Check1");
   d.click("Form4", "TombolTarvex1");  // careless on picture 1
-  d.click("Form4", "Check2");         // ticked, not confirmed
+  d.tick("Form4", "Check2");         // ticked, not confirmed
   d.click("Form4", "TombolTarvex2");
   EXPECT_EQ(d.visibleWindows(), QStringList({"Form1"}));
   EXPECT_FALSE(d.isLoaded("Form4"));
@@ -106,10 +106,11 @@ TEST(ShapesTestFlowReopen, LeavingAfterACarelessAnswerAndStartingAgainGivesAClea
   EXPECT_FALSE(anyTicked(d));
   EXPECT_TRUE(showsShape(d, 0));
   for (const Ticks& ticks : {kPicture1Normal, kSquareCircle, kSquareCircle}) {
-    for (int box : ticks) d.click("Form4", QStringLiteral("Check%1").arg(box));
+    for (int box : ticks) d.tick("Form4", QStringLiteral("Check%1").arg(box));
     d.click("Form4", "TombolTarvex1");
   }
-  d.click("Form4", "Option1");
+  d.tick("Form4", "Option1");
   d.click("Form4", "TombolTarvex1");
   EXPECT_EQ(d.messages, QStringList({ShapeTestSession::verdictMessage(ShapeVerdict::Normal)}));
 }
+
