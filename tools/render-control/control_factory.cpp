@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "controls/xpframe/xp_frame.h"
 
 namespace {
 
@@ -14,6 +15,13 @@ using Factory = std::function<std::unique_ptr<forms::UserControl>()>;
 const std::vector<std::pair<QString, Factory>>& factories() {
   static const std::vector<std::pair<QString, Factory>> table = {
       {QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); }},
+      // The frame paints when it is resized, as a window's host wires it; it ignores paint requests.
+      {QStringLiteral("XPFrame"),
+       [] {
+         auto frame = std::make_unique<xpframe::XPFrame>();
+         frame->surface().onResize = [f = frame.get()] { f->resized(); };
+         return frame;
+       }},
   };
   return table;
 }
