@@ -207,9 +207,11 @@ PictureSpec hiddenDigitPlate(int plate, const std::string& digits) {
   PictureSpec spec = plateBase(plate);
   const MottledGround ground = mottledGround(rgb(120, 165, 110), rgb(190, 140, 100), 900u + plate, 70.0);
   const LinearRgb hint = rgb(150, 160, 170);
-  spec.groundFamilies = {ground.first, ground.second};
+  const LinearRgb middle = 0.5 * (ground.first + ground.second);
+  spec.groundFamilies = {ground.first, middle, ground.second};
   spec.parts.push_back({"number", plateNumber(spec, digits),
                         {dichromatShifted(ground.first, hint, 1000u + plate),
+                         dichromatShifted(middle, hint, 1025u + plate),
                          dichromatShifted(ground.second, hint, 1050u + plate)},
                         {false, true, true, false}});
   return spec;
