@@ -78,7 +78,9 @@ Region Region::roundRect(int left, int top, int right, int bottom, int ellipseWi
   // left of it, and one of width one covers nothing.
   const std::int64_t l0 = std::min(left, right), r0 = std::int64_t(std::max(left, right)) - 1;
   const std::int64_t t0 = std::min(top, bottom), b0 = std::int64_t(std::max(top, bottom)) - 1;
-  const std::int64_t l = std::min(l0, r0), t = std::min(t0, b0);
+  // (A column or row left of the 32-bit range cannot be held and is dropped.)
+  const std::int64_t l = std::max<std::int64_t>(std::min(l0, r0), INT32_MIN);
+  const std::int64_t t = std::max<std::int64_t>(std::min(t0, b0), INT32_MIN);
   const std::int64_t width = std::max(l0, r0) - l;
   const std::int64_t height = std::max(t0, b0) - t;
   if (width <= 0 || height <= 0) return {};

@@ -120,12 +120,17 @@ TEST(Region, ExtremeCoordinatesFinishAndFillOnlyTheSurface) {
   };
   for (const Region& r : shapes) {
     EXPECT_FALSE(r.isEmpty());
+    for (const gdi::Rect& rc : r.rects()) EXPECT_FALSE(rc.isEmpty());
     gdi::Surface s = *gdi::Surface::create(8, 8);
     gdi::DC dc(s);
     EXPECT_TRUE(dc.fillRgn(r, 0x00000000));
     const Region both = Region::combine(r, ring(8, 8, 3), CombineMode::Xor);
     EXPECT_FALSE(both.isEmpty());
   }
+  // A zero-width box covers the column left of it, which at the left end of the
+  // range does not exist.
+  EXPECT_TRUE(Region::roundRect(lo, 0, lo, 5, 3, 3).isEmpty());
+  EXPECT_EQ(Region::roundRect(7, 0, 7, 5, 3, 3), Region::rect(6, 0, 7, 4));
 }
 
 }  // namespace
