@@ -122,7 +122,12 @@ void copyPixels(gdi::Surface& section, std::span<const std::uint8_t> pixels, boo
 }  // namespace
 
 bool loadIconBitmap(IconSurface& icon, const QVariant& resourceId) {
-  const QString path = resources::programFilePath();
+  // The program's own file: its folder, a separator unless the folder ends with one,
+  // and its file name. Nothing is appended: the platform's program files have no
+  // fixed extension.
+  const QString folder = resources::programFolder();
+  const QString path =
+      folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + resources::programFileName();
   const QFileInfo file(path);
   if (!file.exists() || file.size() <= 0) return false;
 

@@ -52,7 +52,9 @@ void XPFrame::readProperties(const forms::PropertyBag& bag) {
   // A missing font is the surface's own font object, not a copy of it.
   const QVariant font = bag.read(QStringLiteral("HeaderFont"), QVariant::fromValue(*surfaceFont_));
   headerFont_ = bag.contains(QStringLiteral("HeaderFont")) ? orDefault(variantToFont(font), surfaceFont_) : surfaceFont_;
-  iconResID_ = bag.read(QStringLiteral("IconResID"), int16Value(D::kIconResID));
+  // The icon id is a number or a text, so no one type is asked of the stored value.
+  const QVariant storedIcon = bag.read(QStringLiteral("IconResID"), QVariant());
+  iconResID_ = storedIcon.isValid() ? storedIcon : int16Value(D::kIconResID);
 
   // An icon that cannot be loaded while the definition is read is simply not shown.
   if (!isNoIconId(iconResID_) && !loadIconBitmap(icon_, iconResID_)) icon_.release();

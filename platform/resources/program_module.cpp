@@ -22,6 +22,10 @@ QString programFilePath() {
   return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
+QString programFolder() { return QFileInfo(programFilePath()).absolutePath(); }
+
+QString programFileName() { return QFileInfo(programFilePath()).fileName(); }
+
 void setProgramFilePathOverride(const QString& path) { pathOverride() = path; }
 
 ResourceTable& programResources() {

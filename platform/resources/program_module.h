@@ -17,6 +17,9 @@ namespace resources {
 // The path of the running program's file, as the platform names it (no extension
 // is added). An override set with setProgramFilePathOverride() wins.
 QString programFilePath();
+// The folder of that file, and its file name (whole, extension and all).
+QString programFolder();
+QString programFileName();
 // Makes programFilePath() answer `path` (tests point it at a file of their own);
 // an empty path restores the real answer.
 void setProgramFilePathOverride(const QString& path);
