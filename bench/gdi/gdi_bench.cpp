@@ -190,13 +190,13 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 };
 
 void printRatios(const std::map<std::string, double>& ns) {
-  std::printf("\n%-22s %14s %14s %12s\n", "primitive", "ours (ns cpu)", "QPainter (ns)", "ours/QPainter");
+  std::printf("\n%-22s %14s %17s %14s\n", "primitive", "ours (ns cpu)", "QPainter (ns cpu)", "ours/QPainter");
   for (const auto& [name, ours] : ns) {
     if (name.rfind("Ours_", 0) != 0) continue;
     const std::string primitive = name.substr(5);
     const auto other = ns.find("QPainter_" + primitive);
     if (other == ns.end() || other->second <= 0) continue;
-    std::printf("%-22s %14.1f %14.1f %12.2f\n", primitive.c_str(), ours, other->second, ours / other->second);
+    std::printf("%-22s %14.1f %17.1f %14.2f\n", primitive.c_str(), ours, other->second, ours / other->second);
   }
 }
 
