@@ -1,7 +1,7 @@
 #include "test_support.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,20 @@ namespace xpframe_test {
 
 namespace {
 
-// Text needs a GUI application and the program's fonts; one is made for the whole run.
+// Text needs an application and the program's fonts, and windows need widgets; one
+// application is made for the whole run.
 class GuiEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
     static char name[] = "xpframe_tests";
     static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
+    if (!QCoreApplication::instance()) app_ = new QApplication(argc, argv);
     gdi::registerFonts();
   }
 
  private:
-  QGuiApplication* app_ = nullptr;
+  QApplication* app_ = nullptr;
 };
 
 [[maybe_unused]] ::testing::Environment* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
