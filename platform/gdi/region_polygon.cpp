@@ -14,9 +14,10 @@ namespace gdi {
 
 namespace {
 
-// Rows farther than this from the origin are left out: a polygon region is for
-// windows and controls, and the bound keeps the work finite for any coordinates.
-constexpr std::int64_t kRowLimit = std::int64_t(1) << 20;
+// Rows farther than this from the origin are left out: a polygon region outlines a
+// window or control, far smaller than this, and the bound keeps the time and the
+// memory of a region finite for any coordinates (each row may be a band).
+constexpr std::int64_t kRowLimit = std::int64_t(1) << 16;
 
 struct Crossing {
   std::int64_t x;  // the first pixel at or right of the crossing
