@@ -82,4 +82,25 @@ TEST(FramePaint, FailedGradientLeavesTheRestDrawn) {
   EXPECT_EQ(xpframe_test::pictureDifference(withoutBand.surface().image(), withBand.surface().image().toImage()), "");
 }
 
+// Colours that cannot be translated are drawn as all bits set: white in a gradient
+// and in the border. System colours are drawn as their current value.
+TEST(FramePaint, ColoursAreTranslatedBeforeDrawing) {
+  struct Case { gdi::OleColor colour; std::uint32_t pixel; };
+  for (const Case c : {Case{0x12345678, 0xFFFFFF}, Case{0x80000019, 0xFFFFFF}, Case{0x8000000F, 0xECE9D8},
+                       Case{0x0026650C, 0x0C6526}}) {
+    auto paint = [](gdi::OleColor back, gdi::OleColor border) {
+      xpframe::XPFrame frame;
+      frame.initProperties();
+      frame.surface().setSizePixels(30, 20);
+      frame.setStyle(1);
+      frame.setBackLightColor(back);
+      frame.setBackDarkColor(back);
+      frame.setBorderColor(border);
+      return frame.surface().image();
+    };
+    EXPECT_EQ(paint(c.colour, 0).at(15, 10) & 0xFFFFFF, c.pixel) << std::hex << c.colour << " in the body";
+    EXPECT_EQ(paint(0, c.colour).at(15, 0) & 0xFFFFFF, c.pixel) << std::hex << c.colour << " in the border";
+  }
+}
+
 }  // namespace
