@@ -1,6 +1,7 @@
 // Reading and writing the frame's properties in the window definition's property bag,
 // and reaching them by name.
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "controls/xpframe/variant_values.h"
@@ -51,7 +52,8 @@ void XPFrame::readProperties(const forms::PropertyBag& bag) {
   headerHeight_ = int32("HeaderHeight", D::kHeaderHeight);
   // A missing font is the surface's own font object, not a copy of it.
   const QVariant font = bag.read(QStringLiteral("HeaderFont"), QVariant::fromValue(*surfaceFont_));
-  headerFont_ = bag.contains(QStringLiteral("HeaderFont")) ? orDefault(variantToFont(font), surfaceFont_) : surfaceFont_;
+  headerFont_ = surfaceFont_;
+  if (bag.contains(QStringLiteral("HeaderFont"))) headerFont_ = orDefault(variantToFont(font), surfaceFont_);
   // The icon id is a number or a text, so no one type is asked of the stored value.
   const QVariant storedIcon = bag.read(QStringLiteral("IconResID"), QVariant());
   iconResID_ = storedIcon.isValid() ? storedIcon : int16Value(D::kIconResID);
@@ -95,52 +97,49 @@ struct PropertyAccess {
   std::function<bool(XPFrame&, const QVariant&)> set;
 };
 
-template <typename T, typename Setter>
-bool applyIf(const std::optional<T>& v, Setter setter) {
-  if (!v) return false;
-  setter(*v);
-  return true;
+// A property whose value goes through `convert` on its way in.
+template <typename Value, typename Getter, typename Setter>
+PropertyAccess converted(const char* name, Getter get, Setter set, std::optional<Value> (*convert)(const QVariant&)) {
+  return PropertyAccess{name,
+                        [get](const XPFrame& f) {
+                          const auto& value = (f.*get)();
+                          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QVariant>)
+                            return value;
+                          else
+                            return QVariant::fromValue(value);
+                        },
+                        [set, convert](XPFrame& f, const QVariant& v) {
+                          const std::optional<Value> value = convert(v);
+                          if (value) (f.*set)(*value);
+                          return value.has_value();
+                        }};
 }
 
+std::optional<QString> variantToText(const QVariant& v) {
+  if (!v.canConvert<QString>()) return std::nullopt;
+  return v.toString();
+}
+
+std::optional<QVariant> anyValue(const QVariant& v) { return v; }
+
 const std::vector<PropertyAccess>& propertyTable() {
+  using F = XPFrame;
   static const std::vector<PropertyAccess> table = {
-      {"HeaderAngle", [](const XPFrame& f) { return int16Value(f.headerAngle()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToInt16(v), [&](auto x) { f.setHeaderAngle(x); }); }},
-      {"BackAngle", [](const XPFrame& f) { return int16Value(f.backAngle()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToInt16(v), [&](auto x) { f.setBackAngle(x); }); }},
-      {"BackDarkColor", [](const XPFrame& f) { return QVariant::fromValue(f.backDarkColor()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToOleColor(v), [&](auto x) { f.setBackDarkColor(x); }); }},
-      {"BackLightColor", [](const XPFrame& f) { return QVariant::fromValue(f.backLightColor()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToOleColor(v), [&](auto x) { f.setBackLightColor(x); }); }},
-      {"BorderColor", [](const XPFrame& f) { return QVariant::fromValue(f.borderColor()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToOleColor(v), [&](auto x) { f.setBorderColor(x); }); }},
-      {"Caption", [](const XPFrame& f) { return QVariant(f.caption()); },
-       [](XPFrame& f, const QVariant& v) {
-         if (!v.canConvert<QString>()) return false;
-         f.setCaption(v.toString());
-         return true;
-       }},
-      {"HeaderDarkColor", [](const XPFrame& f) { return QVariant::fromValue(f.headerDarkColor()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToOleColor(v), [&](auto x) { f.setHeaderDarkColor(x); }); }},
-      {"HeaderLightColor", [](const XPFrame& f) { return QVariant::fromValue(f.headerLightColor()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToOleColor(v), [&](auto x) { f.setHeaderLightColor(x); }); }},
-      {"Style", [](const XPFrame& f) { return int32Value(f.style()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToInt32(v), [&](auto x) { f.setStyle(x); }); }},
-      {"TextColor", [](const XPFrame& f) { return QVariant::fromValue(f.textColor()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToOleColor(v), [&](auto x) { f.setTextColor(x); }); }},
-      {"HeaderHeight", [](const XPFrame& f) { return int32Value(f.headerHeight()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToInt32(v), [&](auto x) { f.setHeaderHeight(x); }); }},
-      {"HeaderFont", [](const XPFrame& f) { return QVariant::fromValue(f.headerFont()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToFont(v), [&](auto x) { f.setHeaderFont(x); }); }},
-      {"CaptionAlignment", [](const XPFrame& f) { return int32Value(f.captionAlignment()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToInt32(v), [&](auto x) { f.setCaptionAlignment(x); }); }},
-      {"IconResID", [](const XPFrame& f) { return f.iconResID(); },
-       [](XPFrame& f, const QVariant& v) {
-         f.setIconResID(v);
-         return true;
-       }},
-      {"Curvature", [](const XPFrame& f) { return int32Value(f.curvature()); },
-       [](XPFrame& f, const QVariant& v) { return applyIf(variantToInt32(v), [&](auto x) { f.setCurvature(x); }); }},
+      converted<std::int16_t>("HeaderAngle", &F::headerAngle, &F::setHeaderAngle, variantToInt16),
+      converted<std::int16_t>("BackAngle", &F::backAngle, &F::setBackAngle, variantToInt16),
+      converted<gdi::OleColor>("BackDarkColor", &F::backDarkColor, &F::setBackDarkColor, variantToOleColor),
+      converted<gdi::OleColor>("BackLightColor", &F::backLightColor, &F::setBackLightColor, variantToOleColor),
+      converted<gdi::OleColor>("BorderColor", &F::borderColor, &F::setBorderColor, variantToOleColor),
+      converted<QString>("Caption", &F::caption, &F::setCaption, variantToText),
+      converted<gdi::OleColor>("HeaderDarkColor", &F::headerDarkColor, &F::setHeaderDarkColor, variantToOleColor),
+      converted<gdi::OleColor>("HeaderLightColor", &F::headerLightColor, &F::setHeaderLightColor, variantToOleColor),
+      converted<std::int32_t>("Style", &F::style, &F::setStyle, variantToInt32),
+      converted<gdi::OleColor>("TextColor", &F::textColor, &F::setTextColor, variantToOleColor),
+      converted<std::int32_t>("HeaderHeight", &F::headerHeight, &F::setHeaderHeight, variantToInt32),
+      converted<FontObject>("HeaderFont", &F::headerFont, &F::setHeaderFont, variantToFont),
+      converted<std::int32_t>("CaptionAlignment", &F::captionAlignment, &F::setCaptionAlignment, variantToInt32),
+      converted<QVariant>("IconResID", &F::iconResID, &F::setIconResID, anyValue),
+      converted<std::int32_t>("Curvature", &F::curvature, &F::setCurvature, variantToInt32),
   };
   return table;
 }
