@@ -34,19 +34,26 @@ void PolygonFiller::fill(Surface& surface, std::uint32_t pixel, std::span<const 
   const std::int64_t xLow = -1;
   const std::int64_t xHigh = std::int64_t(surface.width()) + 1;
 
+  // Only edges that reach into the rows to fill take part: a huge figure has
+  // most of its edges above or below the surface.
+  edges_.clear();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const PathPoint& p = points[i];
+    const PathPoint& q = points[(i + 1) % points.size()];
+    if (p.y == q.y) continue;
+    const bool down = p.y < q.y;
+    const Edge edge{down ? p : q, down ? q : p, down ? 1 : -1};
+    if (edge.lower.y > top && edge.upper.y < bottom) edges_.push_back(edge);
+  }
+
   for (std::int64_t y = top; y < bottom; ++y) {
     crossings_.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const PathPoint& p = points[i];
-      const PathPoint& q = points[(i + 1) % points.size()];
-      if (p.y == q.y) continue;
-      const PathPoint& upper = p.y < q.y ? p : q;
-      const PathPoint& lower = p.y < q.y ? q : p;
-      if (y < upper.y || y >= lower.y) continue;
-      const __int128 dy = lower.y - upper.y;
-      const __int128 n = __int128(upper.x) * dy + __int128(lower.x - upper.x) * (y - upper.y);
+    for (const Edge& edge : edges_) {
+      if (y < edge.upper.y || y >= edge.lower.y) continue;
+      const __int128 dy = edge.lower.y - edge.upper.y;
+      const __int128 n = __int128(edge.upper.x) * dy + __int128(edge.lower.x - edge.upper.x) * (y - edge.upper.y);
       const std::int64_t x = std::clamp(ceilDiv(n, dy), xLow, xHigh);
-      crossings_.push_back({x, p.y < q.y ? 1 : -1});
+      crossings_.push_back({x, edge.direction});
     }
     std::sort(crossings_.begin(), crossings_.end(),
               [](const Crossing& a, const Crossing& b) { return a.x < b.x; });

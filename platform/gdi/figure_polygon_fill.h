@@ -21,10 +21,16 @@ class PolygonFiller {
   void fill(Surface& surface, std::uint32_t pixel, std::span<const PathPoint> points, FillMode mode);
 
  private:
+  struct Edge {
+    PathPoint upper;
+    PathPoint lower;
+    int direction;  // +1 for an edge going down, -1 going up
+  };
   struct Crossing {
     std::int64_t x;
     int direction;
   };
+  std::vector<Edge> edges_;
   std::vector<Crossing> crossings_;  // reused from row to row
 };
 
