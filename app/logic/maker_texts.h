@@ -1,6 +1,7 @@
 #pragma once
-// Texts about the program and its maker that appear on several windows, and the
-// dedication that the About window composes when it loads.
+// Texts about the program that code composes: the message-box title and the
+// dedication that the About window builds when it loads. (The maker's domain and
+// address stand in the window definitions.)
 
 #include <QString>
 
@@ -8,9 +9,6 @@ namespace tintaro::maker {
 
 // The title of every message box.
 inline QString applicationTitle() { return QStringLiteral("Tintaro"); }
-
-inline QString webDomain() { return QStringLiteral("www.tarvexlab.example"); }
-inline QString webAddress() { return QStringLiteral("https://www.tarvexlab.example/"); }
 
 inline QString dedicationSentence() {
   return QStringLiteral("'Mainan kecil yang sangat sederhana' ini kupersembahkan untuk:");
