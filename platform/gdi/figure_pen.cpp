@@ -60,6 +60,19 @@ void PenStroke::thinSegment(PathPoint from, PathPoint to) {
   paintThinLine(surface_, pixel_, from, to);
 }
 
+// floor(width * |along| / length) + 1 for a segment (across, along): how many
+// pixels the band covers along one axis. Exact in integers; the square root only
+// gives a first guess.
+std::int64_t PenStroke::normalSpan(std::int64_t along, std::int64_t across) const {
+  const __int128 a = along < 0 ? -along : along;
+  const __int128 lengthSquared = __int128(along) * along + __int128(across) * across;
+  const __int128 limit = __int128(width_) * width_ * a * a;  // (width * |along|)^2
+  std::int64_t k = std::int64_t(double(width_) * double(a) / std::sqrt(double(lengthSquared)));
+  while (k > 0 && __int128(k) * k * lengthSquared > limit) --k;
+  while (__int128(k + 1) * (k + 1) * lengthSquared <= limit) ++k;
+  return k + 1;
+}
+
 bool PenStroke::farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
   const std::int64_t margin = width_ + 1;
   return std::max(x0, x1) < -margin || std::max(y0, y1) < -margin ||
@@ -96,23 +109,24 @@ void PenStroke::wideSegment(PathPoint from, PathPoint to) {
                     std::max(from.y, to.y), pixel_);
     return;
   }
-  // A slanted band: the unit normal scaled by half the width on either side, each
-  // component rounded to a whole pixel. A positive x offset is rounded up and a
-  // negative one to nearest, which widens the band by a pixel on the right at the
-  // steps of the line; y offsets do the same downwards, except on lines that fall
-  // to the right, where they widen it upwards instead.
-  const double length = std::hypot(double(dx), double(dy));
-  const double half = width_ / 2.0;
-  const double nx = -double(dy) / length * half;
-  const double ny = double(dx) / length * half;
+  // A slanted band. Along each axis it spans floor(w * |n|) + 1 pixels, n being
+  // the unit normal of the segment and w the pen width, split between the two
+  // sides with the larger half on the side that lies right of the path in x; in y
+  // on the lower side, or on the upper one for lines that fall to the right.
+  const std::int64_t spanX = normalSpan(dy, dx);
+  const std::int64_t spanY = normalSpan(dx, dy);
+  const std::int64_t bigX = (spanX + 1) / 2;
+  const std::int64_t bigY = (spanY + 1) / 2;
   const bool fallsRight = (dx > 0) == (dy > 0);
-  auto roundX = [](double v) { return v > 0 ? std::ceil(v) : std::round(v); };
-  auto roundY = [fallsRight](double v) {
-    if (fallsRight) return v < 0 ? std::floor(v) : std::round(v);
-    return v > 0 ? std::ceil(v) : std::round(v);
-  };
-  const PathPoint a{std::int64_t(roundX(nx)), std::int64_t(roundY(ny))};
-  const PathPoint b{std::int64_t(roundX(-nx)), std::int64_t(roundY(-ny))};
+  // Side a lies along the normal (-dy, dx), side b against it.
+  const bool aRight = -dy > 0;
+  const bool aLower = dx > 0;
+  const std::int64_t aX = aRight ? bigX : -(spanX - bigX);
+  const std::int64_t bX = aRight ? -(spanX - bigX) : bigX;
+  const std::int64_t upperY = fallsRight ? -bigY : -(spanY - bigY);
+  const std::int64_t lowerY = fallsRight ? spanY - bigY : bigY;
+  const PathPoint a{aX, aLower ? lowerY : upperY};
+  const PathPoint b{bX, aLower ? upperY : lowerY};
   const std::array<PathPoint, 4> band{{{from.x + a.x, from.y + a.y},
                                        {to.x + a.x, to.y + a.y},
                                        {to.x + b.x, to.y + b.y},

@@ -35,6 +35,7 @@ class PenStroke {
   void thinSegment(PathPoint from, PathPoint to);
   void wideDot(PathPoint at);
   void wideSegment(PathPoint from, PathPoint to);
+  std::int64_t normalSpan(std::int64_t along, std::int64_t across) const;
   bool farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
 
   Surface& surface_;
