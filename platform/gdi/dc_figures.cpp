@@ -2,6 +2,7 @@
 // and arcs. Each figure becomes a pen path (figure_outline.h); closed figures are
 // filled with the brush first, by the polygon rule on that same path, and the pen
 // draws the path over the fill.
+#include <array>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -37,7 +38,7 @@ void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, FillMod
 }  // namespace
 
 bool DC::lineTo(int x, int y) {
-  const figure::Path path{{position_.x, position_.y}, {x, y}};
+  const std::array<figure::PathPoint, 2> path{{{position_.x, position_.y}, {x, y}}};
   position_ = {x, y};
   if (!pen_.null) figure::PenStroke(*surface_, toPixel(pen_.color), pen_.width).draw(path, false);
   return true;
