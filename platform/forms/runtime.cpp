@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -154,6 +155,10 @@ void Runtime::setApplicationTitle(const QString& title) {
 }
 
 void Runtime::setApplicationIcon(const QImage& icon) { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon))); }
+
+QString Runtime::programFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString Runtime::programFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 void Runtime::showMessage(const QString& text) {
   if (messageHook_) {

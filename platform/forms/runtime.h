@@ -67,6 +67,10 @@ class Runtime {
   QString applicationTitle() const { return title_; }
   void setApplicationTitle(const QString& title);
   void setApplicationIcon(const QImage& icon);
+  // The folder the program file lies in, and the program file's name without its
+  // extension.
+  static QString programFolder();
+  static QString programFileName();
   // Ambient user mode of every hosted control (false: design mode). Default true.
   bool userMode() const { return userMode_; }
   void setUserMode(bool userMode) { userMode_ = userMode; }

@@ -53,6 +53,7 @@ void UserControlHost::wireResize() {
 void UserControlHost::loadFrom(const PropertyBag& bag) {
   control_->readProperties(bag);
   loaded_ = true;
+  applyCursor();
   wireResize();
   control_->resized();
 }
@@ -60,6 +61,7 @@ void UserControlHost::loadFrom(const PropertyBag& bag) {
 void UserControlHost::initNew() {
   control_->initProperties();
   loaded_ = true;
+  applyCursor();
   wireResize();
   control_->resized();
 }
