@@ -15,22 +15,23 @@ namespace {
 // apart, in box coordinates (0, 0) .. (width-1, height-1): the quarter from the end
 // of the horizontal axis (width-1, height/2) to the bottom, stepping while x stays
 // in the right half. Each point is a neighbour (8-connected) of the one before.
-// The error terms grow with the fourth power of the size, hence the wide type.
-template <class Int>
-void traceQuarter(std::int64_t width, std::int64_t height, Path& out) {
-  const Int a = width - 1;
-  const Int b = height - 1;
-  const Int bOdd = b % 2;
-  const Int aStep = 8 * a * a;
-  const Int bStep = 8 * b * b;
-  Int dx = 4 * b * b * (1 - a);
-  Int dy = 4 * a * a * (1 + bOdd);
-  Int err = dx + dy + a * a * bOdd;
+// The error terms reach about 8 * a * b * b; sizes up to kTraceLimit keep them far
+// inside 64 bits (larger ellipses are sampled instead).
+void quarter(std::int64_t width, std::int64_t height, Path& out) {
+  out.clear();
+  const std::int64_t a = width - 1;
+  const std::int64_t b = height - 1;
+  const std::int64_t bOdd = b % 2;
+  const std::int64_t aStep = 8 * a * a;
+  const std::int64_t bStep = 8 * b * b;
+  std::int64_t dx = 4 * b * b * (1 - a);
+  std::int64_t dy = 4 * a * a * (1 + bOdd);
+  std::int64_t err = dx + dy + a * a * bOdd;
   std::int64_t x = width - 1;
   std::int64_t y = height / 2;
   const std::int64_t xEnd = width / 2;
   while (x >= xEnd) {
-    const Int twice = 2 * err;
+    const std::int64_t twice = 2 * err;
     out.push_back({x, y});
     if (twice >= dx) {
       --x;
@@ -42,16 +43,6 @@ void traceQuarter(std::int64_t width, std::int64_t height, Path& out) {
       dy += aStep;
       err += dy;
     }
-  }
-}
-
-void quarter(std::int64_t width, std::int64_t height, Path& out) {
-  out.clear();
-  // 64 bits hold the error terms while 8 * a * b * b stays below 2^62.
-  if (width < (std::int64_t(1) << 18) && height < (std::int64_t(1) << 18)) {
-    traceQuarter<std::int64_t>(width, height, out);
-  } else {
-    traceQuarter<__int128>(width, height, out);
   }
 }
 

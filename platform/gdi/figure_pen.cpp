@@ -5,11 +5,14 @@
 #include <array>
 #include <cmath>
 
+#include "platform/gdi/figure_ellipse_sampler.h"
 #include "platform/gdi/figure_line.h"
 #include "platform/gdi/figure_outline.h"
 #include "platform/gdi/span_fill.h"
 
 namespace gdi::figure {
+
+static_assert(kMaxPenWidth <= kTraceLimit, "a dot's ellipse is traced exactly");
 
 PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
     : surface_(surface), pixel_(pixel), width_(std::clamp(width, 1, kMaxPenWidth)) {
