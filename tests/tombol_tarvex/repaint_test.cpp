@@ -303,3 +303,30 @@ TEST(PictureDrawing, PressedShiftsByOnePixel) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MarkCase {
+  std::int32_t dropDown;
+  int x, y;  // the first chevron's start point
+};
+
+class DropDownMark : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(DropDownMark, FirstChevronStartsAtItsOrigin) {
+  const MarkCase& c = GetParam();
+  Button t(97, 25);
+  t.b.setButtonStyle(6);
+  EXPECT_NE(t.pixel(c.x, c.y), 0u);
+  t.b.setDropDown(c.dropDown);
+  EXPECT_EQ(t.pixel(c.x, c.y), 0u);
+  EXPECT_EQ(t.pixel(c.x + 1, c.y + 1), 0u);  // the chevron runs down and right from there
+}
+
+// Origin (W - 21, H/2 - 8) on the right, (2, H/2 - 8) on the left, (0, 0) for others;
+// H/2 = 12.5 rounds to 12.
+INSTANTIATE_TEST_SUITE_P(Table, DropDownMark,
+                         testing::Values(MarkCase{2, 82, 9}, MarkCase{1, 8, 9}, MarkCase{3, 6, 5},
+                                         MarkCase{-1, 6, 5}));
+
+}  // namespace
