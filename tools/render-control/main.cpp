@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QStringList>
 
 #include <cstdio>
@@ -26,7 +27,7 @@ void printUsage(std::FILE* out) {
                "  --set Key=Value  a property; numbers are decimal or 0x-hex, True/False for\n"
                "                   booleans, anything else is a string (repeatable). The values are\n"
                "                   read from a property bag, as a window definition restores a control\n"
-               "                   (no presets are applied)\n"
+               "                   (no presets are applied). Picture and MouseIcon take an image file.\n"
                "  --down           pressed (mouse button held)\n"
                "  --over           hovered (pointer over the control)\n"
                "  --focus          has the keyboard focus\n"
@@ -138,7 +139,19 @@ class ToolSite : public forms::ControlSite {
   bool captured = false;
 };
 
-QVariant settingValue(const QString& text) {
+// Picture properties name an image file; an empty name is no picture.
+std::optional<QVariant> pictureValue(const QString& key, const QString& text) {
+  if (key.compare(QLatin1String("Picture"), Qt::CaseInsensitive) != 0 &&
+      key.compare(QLatin1String("MouseIcon"), Qt::CaseInsensitive) != 0)
+    return std::nullopt;
+  if (text.isEmpty()) return QVariant::fromValue(gdi::Picture());
+  const QImage image(text);
+  if (image.isNull()) return QVariant();
+  return QVariant::fromValue(gdi::Picture(std::make_shared<const gdi::Surface>(gdi::Surface::fromImage(image))));
+}
+
+QVariant settingValue(const QString& key, const QString& text) {
+  if (auto picture = pictureValue(key, text)) return *picture;
   if (text == QLatin1String("True")) return true;
   if (text == QLatin1String("False")) return false;
   bool ok = false;
@@ -203,14 +216,21 @@ int main(int argc, char** argv) {
   site.displayName = control->className() + QStringLiteral("1");
   control->setSite(&site);
   control->created();
+  std::vector<std::pair<QString, QVariant>> values;
+  for (const auto& [key, text] : o->settings) {
+    values.emplace_back(key, settingValue(key, text));
+    if (!values.back().second.isValid()) {
+      std::fprintf(stderr, "render-control: cannot read the picture %s\n", text.toLocal8Bit().constData());
+      return kBadArguments;
+    }
+  }
   if (o->fresh) {
     control->initProperties();
     control->surface().setSizePixels(o->width, o->height);
-    for (const auto& [key, value] : o->settings) {
+    for (const auto& [key, value] : values) {
       try {
-        if (!control->setProperty(key, settingValue(value))) {
-          std::fprintf(stderr, "render-control: cannot set %s to %s\n", key.toLocal8Bit().constData(),
-                       value.toLocal8Bit().constData());
+        if (!control->setProperty(key, value)) {
+          std::fprintf(stderr, "render-control: cannot set %s\n", key.toLocal8Bit().constData());
           return kBadArguments;
         }
       } catch (const forms::ControlError& e) {
@@ -221,7 +241,7 @@ int main(int argc, char** argv) {
     }
   } else {
     forms::PropertyBag bag;
-    for (const auto& [key, value] : o->settings) bag.set(key, settingValue(value));
+    for (const auto& [key, value] : values) bag.set(key, value);
     control->readProperties(bag);
     control->surface().setSizePixels(o->width, o->height);
   }
