@@ -1,5 +1,5 @@
 #pragma once
-// The part of every outline renderer that follows the shared style table: draw the
+// What every outline renderer does by the shared style table: draw the
 // strokes of the current style and state (each stroke sets the pen colour first, and
 // the colour stays set), then the focus outline when one is wanted.
 
