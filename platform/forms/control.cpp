@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/forms/definition.h"
+#include "platform/forms/runtime.h"
 #include "platform/forms/window.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/surface.h"
@@ -234,6 +235,11 @@ void Control::raiseEvent(const QString& event) {
   raiseEvent(event, none);
 }
 
-void Control::raiseEvent(const QString& event, QVariantList& args) { window_->dispatch(name_, index_, event, args); }
+// Events of the standard controls come from Qt's signals and events; an error thrown
+// by a handler must not run into Qt's event loop.
+void Control::raiseEvent(const QString& event, QVariantList& args) {
+  Runtime& runtime = window_->runtime();
+  runtime.guarded([&] { window_->dispatch(name_, index_, event, args); });
+}
 
 }  // namespace forms

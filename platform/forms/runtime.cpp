@@ -172,6 +172,22 @@ void Runtime::showMessage(const QString& text) {
   box.exec();
 }
 
+void Runtime::reportUnhandledError(std::exception_ptr error) {
+  QString text;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ControlError& e) {
+    text = QStringLiteral("Error %1: %2").arg(e.number()).arg(e.description());
+  } catch (const std::exception& e) {
+    text = QStringLiteral("Error: %1").arg(QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    text = QStringLiteral("Error");
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+  showMessage(text);
+  end();
+}
+
 void Runtime::end() {
   if (endHook_) {
     endHook_();

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,20 @@ class Runtime {
   // With an end hook set, the hook is called instead and the program goes on (tests).
   void end();
   void setEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+
+  // An error that no window code handled (a ControlError or a DefinitionError thrown
+  // out of an event handler): shows its number and text in a message box, then ends
+  // the program, rather than letting it escape into Qt's event loop.
+  void reportUnhandledError(std::exception_ptr error);
+  // Runs `step` and passes any error it throws to reportUnhandledError().
+  template <class Step>
+  void guarded(Step&& step) {
+    try {
+      step();
+    } catch (...) {
+      reportUnhandledError(std::current_exception());
+    }
+  }
 
   // --- mouse capture (used by the user-control hosts) ---------------------------------------
   UserControlHost* captureHolder() const { return capture_; }

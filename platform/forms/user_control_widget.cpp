@@ -130,6 +130,14 @@ bool UserControlHost::Widget::hitsControl(QPoint local) const {
   return mask().isEmpty() || mask().contains(local);
 }
 
+// Every delivery to the control goes through here; an error the control or a window
+// handler throws is reported instead of running into Qt's event loop.
+bool UserControlHost::Widget::event(QEvent* e) {
+  bool handled = false;
+  Runtime::current().guarded([&] { handled = QWidget::event(e); });
+  return handled;
+}
+
 void UserControlHost::Widget::paintEvent(QPaintEvent*) {
   if (!host || regionEmpty_) return;
   QPainter p(this);

@@ -25,6 +25,7 @@ class UserControlHost::Widget : public QWidget {
   bool hitsControl(QPoint local) const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -111,11 +111,23 @@ TEST(DemoWindow, RendersEveryKindOfControl) {
   ASSERT_TRUE(shot.save(out));
   std::printf("demo window: %s\n", qPrintable(out));
 
-  // The rounded corner of the drawing control shows the window below it; its middle
-  // shows the drawing.
+  // A few places whose colour the definition fixes.
+  const QColor window(0xC4, 0xFB, 0xA6), inactiveBorder(0xD4, 0xD0, 0xC8);
   const QPoint drawing = demo.control(QStringLiteral("Drawing")).widget()->pos();
-  EXPECT_EQ(shot.pixelColor(drawing + QPoint(1, 1)), QColor(0xC4, 0xFB, 0xA6));
-  EXPECT_EQ(shot.pixelColor(drawing + QPoint(85, 40)), QColor(0x0C, 0x65, 0x26));
+  const struct {
+    const char* what;
+    QPoint at;
+    QColor colour;
+  } expected[] = {
+      {"rounded corner of the drawing control shows the window", drawing + QPoint(1, 1), window},
+      {"middle of the drawing", drawing + QPoint(85, 40), QColor(0x0C, 0x65, 0x26)},
+      {"transparent label shows the window", QPoint(180, 12), window},
+      {"outer pixel of the shape outline", QPoint(200, 10), inactiveBorder},
+      {"inner pixel of the shape outline", QPoint(201, 100), inactiveBorder},
+      {"inside the shape is not filled", QPoint(203, 100), window},
+      {"line", QPoint(100, 230), QColor(Qt::black)},
+  };
+  for (const auto& e : expected) EXPECT_EQ(shot.pixelColor(e.at), e.colour) << e.what;
 }
 
 }  // namespace

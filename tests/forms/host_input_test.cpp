@@ -266,6 +266,26 @@ TEST_F(HostTest, PropertyChangesAreAnnouncedToTheHost) {
   EXPECT_EQ(announced, QStringList({"Level"}));
 }
 
+TEST_F(HostTest, AnErrorNoHandlerCatchesIsReportedAndEndsTheProgram) {
+  QStringList seen;
+  runtime.setMessageHook([&](const QString& text) { seen << text; });
+  runtime.setEndHook([&] { seen << QStringLiteral("end"); });
+  window().on(QStringLiteral("R"), QStringLiteral("Click"),
+              [] { throw forms::ControlError(1000, QStringLiteral("Resource ID not found")); });
+  click(QPoint(150, 150));
+  EXPECT_EQ(seen, QStringList({"Error 1000: Resource ID not found", "end"}));
+}
+
+TEST_F(HostTest, TheSurfacePointerShowsAndASetCursorLastsUntilTheNextMove) {
+  QWidget* w = window().userControl(QStringLiteral("R")).widget();
+  r->surface().setMousePointer(forms::CursorKind::Cross);
+  EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
+  r->surface().setCursor(forms::CursorKind::Hand);
+  EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseMove(handle(), QPoint(150, 160));
+  EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
+}
+
 TEST_F(HostTest, ShowingTheWindowAgainTellsTheControls) {
   window().hide();
   window().show();
