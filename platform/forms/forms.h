@@ -13,6 +13,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/shape_control.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
 #include "platform/forms/user_control.h"
 #include "platform/forms/user_control_host.h"
 #include "platform/forms/window.h"

@@ -20,6 +20,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/shape_control.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer_control.h"
 #include "platform/forms/user_control_host.h"
 
 namespace forms {
@@ -182,6 +183,7 @@ std::unique_ptr<Control> makeStandard(const QString& kind, Window& w, Control* p
   if (is("Image")) return std::make_unique<ImageControl>(w, parent, name, index);
   if (is("Shape")) return std::make_unique<ShapeControl>(w, parent, name, index);
   if (is("Line")) return std::make_unique<LineControl>(w, parent, name, index);
+  if (is("Timer")) return std::make_unique<TimerControl>(w, parent, name, index);
   return nullptr;
 }
 
@@ -290,7 +292,7 @@ void Window::buildControl(const ControlDefinition& c) {
     loadUserControl(*host, c);
   }
   control.finishLoading();
-  control.widget()->setVisible(control.visible());
+  control.setVisible(control.visible());
 }
 
 // A user control reads its own properties from a bag; the host keeps the extender
@@ -447,6 +449,7 @@ ImageControl& Window::image(const QString& name, int index) { return get<ImageCo
 ShapeControl& Window::shape(const QString& name, int index) { return get<ShapeControl>(name, index); }
 LineControl& Window::line(const QString& name, int index) { return get<LineControl>(name, index); }
 UserControlHost& Window::userControl(const QString& name, int index) { return get<UserControlHost>(name, index); }
+TimerControl& Window::timer(const QString& name, int index) { return get<TimerControl>(name, index); }
 
 // --- events ---------------------------------------------------------------------------------
 

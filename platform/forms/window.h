@@ -44,6 +44,7 @@ class ImageControl;
 class ShapeControl;
 class LineControl;
 class UserControlHost;
+class TimerControl;
 
 // Handlers of control events. `index` is the control's index in its collection (-1 for
 // a single control); `args` are the event's arguments, which the handler may change.
@@ -118,6 +119,7 @@ class Window {
   ShapeControl& shape(const QString& name, int index = -1);
   LineControl& line(const QString& name, int index = -1);
   UserControlHost& userControl(const QString& name, int index = -1);
+  TimerControl& timer(const QString& name, int index = -1);
 
   // --- events -------------------------------------------------------------------------
   // Subscribes to an event of a control (or of every member of a collection).

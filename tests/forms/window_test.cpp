@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,6 +88,9 @@ Plate is Image in Frame
   Top: 1600
   Width: 1500
   Height: 1200
+Clock is Timer in Test
+  Interval: 5
+  Enabled: false
 )";
 
 class WindowTest : public ::testing::Test {
@@ -316,6 +320,23 @@ TEST_F(WindowTest, AnImageStretchesOrTakesItsPicturesSize) {
   EXPECT_EQ(plate.widget()->size(), QSize(100, 80));
   const QImage shown = plate.widget()->grab().toImage();
   EXPECT_EQ(shown.pixelColor(99, 79), QColor(Qt::blue));
+}
+
+TEST_F(WindowTest, AnEnabledTimerTicksAndADisabledOneDoesNot) {
+  int ticks = 0;
+  test().on(QStringLiteral("Clock"), QStringLiteral("Timer"), [&] { ++ticks; });
+  forms::TimerControl& clock = test().timer(QStringLiteral("Clock"));
+  EXPECT_FALSE(clock.running());
+  EXPECT_FALSE(clock.widget()->isVisible());
+  clock.setEnabled(true);
+  QElapsedTimer waited;
+  waited.start();
+  while (ticks < 2 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_GE(ticks, 2);
+  clock.setEnabled(false);
+  const int stoppedAt = ticks;
+  QTest::qWait(30);
+  EXPECT_EQ(ticks, stoppedAt);
 }
 
 TEST_F(WindowTest, ALabelBreaksItsCaptionAtCrLf) {

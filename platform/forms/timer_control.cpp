@@ -1,0 +1,51 @@
+#include "platform/forms/timer_control.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+TimerControl::TimerControl(Window& window, Control* parent, QString name, int index)
+    : Control(window, parent, std::move(name), index),
+      placeholder_(new QWidget(containerWidget())),
+      timer_(new QTimer(placeholder_)) {
+  placeholder_->hide();
+  QObject::connect(timer_, &QTimer::timeout, placeholder_, [this] { raiseEvent(QStringLiteral("Timer")); });
+}
+
+TimerControl::~TimerControl() = default;
+
+QWidget* TimerControl::widget() const { return placeholder_; }
+
+void TimerControl::setInterval(int milliseconds) {
+  interval_ = milliseconds;
+  restart();
+}
+
+void TimerControl::setEnabled(bool enabled) {
+  Control::setEnabled(enabled);
+  restart();
+}
+
+bool TimerControl::running() const { return timer_->isActive(); }
+
+// Setting the interval or enabling the timer starts the count afresh.
+void TimerControl::restart() {
+  timer_->stop();
+  if (enabled() && interval_ > 0) timer_->start(interval_);
+}
+
+std::vector<Control::PropertySpec> TimerControl::ownProperties() const {
+  return {{"Interval", ValueType::Integer, 0, {}}};
+}
+
+QVariant TimerControl::ownProperty(const QString& name) const {
+  if (name == u"Interval") return interval_;
+  return {};
+}
+
+void TimerControl::setOwnProperty(const QString& name, const QVariant& value) {
+  if (name == u"Interval") setInterval(std::max(0, value.toInt()));
+}
+
+}  // namespace forms
