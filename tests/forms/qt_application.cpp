@@ -10,6 +10,10 @@ char name[] = "forms_tests";
 char* argv[] = {name, nullptr};
 
 QApplication* makeApplication() {
+  // Headless wherever the tests run (CTest also runs the program to list its tests,
+  // without the test environment).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
   auto* app = new QApplication(argc, argv);
   gdi::registerFonts();
   return app;
