@@ -28,7 +28,9 @@ void sampleEllipse(double cx, double cy, double rx, double ry, double from, doub
     const double s = std::sin(angle);
     const double x = cx + rx * c;
     const double y = cy - ry * s;
-    const PathPoint p{std::llround(x), std::llround(y)};
+    // To the nearest pixel, halves to even like every derived coordinate (the
+    // default rounding mode, which nothing in the program changes).
+    const PathPoint p{std::llrint(x), std::llrint(y)};
     if (out.empty() || !(out.back() == p)) out.push_back(p);
     if (angle >= to) break;
     // Move about half a pixel near the window, a quarter of the distance away from it.
