@@ -222,7 +222,7 @@ WindowDefinition parseWindowDefinition(const QString& windowName, const QString&
   def.name = windowName;
   const QStringList lines = text.split(u'\n');
   PropertyBag* bag = nullptr;
-  QHash<QString, int>* lines_of = nullptr;
+  QHash<QString, int>* linesOf = nullptr;
   QHash<QString, int> controlLines;  // "name" or "name(index)" in lower case -> line
   QHash<QString, bool> containers;   // lower-case names that may be parents
   containers.insert(windowName.toLower(), true);
@@ -241,18 +241,18 @@ WindowDefinition parseWindowDefinition(const QString& windowName, const QString&
       if (m.captured(1).compare(windowName, Qt::CaseInsensitive) != 0)
         fail(QStringLiteral("the definition is for window \"%1\", not \"%2\"").arg(m.captured(1), windowName));
       bag = &def.properties;
-      lines_of = &def.propertyLines;
+      linesOf = &def.propertyLines;
       continue;
     }
     if (const auto m = kPropertyLine.match(trimmed); m.hasMatch()) {
       const QString key = m.captured(1);
-      if (lines_of->contains(key.toLower()))
-        fail(QStringLiteral("property \"%1\" is given twice (first on line %2)").arg(key).arg(lines_of->value(key.toLower())));
+      if (linesOf->contains(key.toLower()))
+        fail(QStringLiteral("property \"%1\" is given twice (first on line %2)").arg(key).arg(linesOf->value(key.toLower())));
       QVariant value;
       QString error;
       if (!parseValue(m.captured(2).trimmed(), value, error)) fail(QStringLiteral("%1: %2").arg(key, error));
       bag->set(key, value);
-      lines_of->insert(key.toLower(), lineNo);
+      linesOf->insert(key.toLower(), lineNo);
       continue;
     }
     if (const auto m = kControlHeader.match(trimmed); m.hasMatch()) {
@@ -279,7 +279,7 @@ WindowDefinition parseWindowDefinition(const QString& windowName, const QString&
       if (c.index < 0) containers.insert(c.name.toLower(), true);
       def.controls.push_back(std::move(c));
       bag = &def.controls.back().properties;
-      lines_of = &def.controls.back().propertyLines;
+      linesOf = &def.controls.back().propertyLines;
       continue;
     }
     fail(QStringLiteral("expected \"Key: value\" or \"<Name> is <Kind> in <Parent>\", found \"%1\"").arg(trimmed));

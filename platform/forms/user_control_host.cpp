@@ -9,14 +9,11 @@
 
 namespace forms {
 
-namespace {
-// Keys that belong to the host, not to the control.
-bool isExtenderKey(const QString& key) {
+bool UserControlHost::isExtenderKey(const QString& key) {
   for (const char* k : {"Left", "Top", "Width", "Height", "Visible"})
     if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return true;
   return false;
 }
-}  // namespace
 
 UserControlHost::UserControlHost(Window& window, Control* parent, QString name, int index,
                                  std::unique_ptr<UserControl> control)

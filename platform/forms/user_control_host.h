@@ -48,6 +48,10 @@ class UserControlHost : public Control, public ControlSite {
   // Extender properties, then what the control writes to its bag.
   void writeProperties(PropertyBag& bag) const override;
 
+  // The keys that belong to the host rather than to the control: Left, Top, Width,
+  // Height, Visible.
+  static bool isExtenderKey(const QString& key);
+
   // Builds the control from stored properties (the extender keys are taken out first):
   // readProperties(bag), then the first resized(). Called once by the window loader.
   void loadFrom(const PropertyBag& bag);

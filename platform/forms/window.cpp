@@ -173,6 +173,18 @@ QString matchDefault(const QVariant& stored, const QVariant& def, QVariant& out)
   return QStringLiteral("needs %1, not %2").arg(classWord(def), classWord(stored));
 }
 
+// The window's own properties in a definition.
+struct WindowPropertySpec {
+  const char* name;
+  ValueType type;
+  std::vector<const char*> words;
+};
+const WindowPropertySpec kWindowProperties[] = {
+    {"Caption", ValueType::Text, {}},        {"Width", ValueType::Integer, {}},
+    {"Height", ValueType::Integer, {}},      {"BorderStyle", ValueType::Enum, {"none", "sizable"}},
+    {"ShowInTaskbar", ValueType::Boolean, {}}, {"Icon", ValueType::Picture, {}},
+    {"Font", ValueType::Font, {}},           {"BackColor", ValueType::Color, {}}};
+
 std::unique_ptr<Control> makeStandard(const QString& kind, Window& w, Control* parent, const QString& name, int index) {
   auto is = [&](const char* k) { return kind.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
   if (is("Label")) return std::make_unique<Label>(w, parent, name, index);
@@ -187,12 +199,6 @@ std::unique_ptr<Control> makeStandard(const QString& kind, Window& w, Control* p
   return nullptr;
 }
 
-bool isExtenderKey(const QString& key) {
-  for (const char* k : {"Left", "Top", "Width", "Height", "Visible"})
-    if (key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 void Window::build(const WindowDefinition& def) {
@@ -203,17 +209,8 @@ void Window::build(const WindowDefinition& def) {
     ambientFont_ = gdi::Font{};
     // The window's own properties.
     for (const auto& [key, value] : def.properties.entries()) {
-      struct Spec {
-        const char* name;
-        ValueType type;
-        std::vector<const char*> words;
-      };
-      static const Spec specs[] = {{"Caption", ValueType::Text, {}},       {"Width", ValueType::Integer, {}},
-                                   {"Height", ValueType::Integer, {}},     {"BorderStyle", ValueType::Enum, {"none", "sizable"}},
-                                   {"ShowInTaskbar", ValueType::Boolean, {}}, {"Icon", ValueType::Picture, {}},
-                                   {"Font", ValueType::Font, {}},          {"BackColor", ValueType::Color, {}}};
-      const Spec* spec = nullptr;
-      for (const Spec& s : specs)
+      const WindowPropertySpec* spec = nullptr;
+      for (const WindowPropertySpec& s : kWindowProperties)
         if (key.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) spec = &s;
       if (!spec) throw DefinitionError(name_, def.lineOf(key), QStringLiteral("unknown property \"%1\" of the window").arg(key));
       QVariant v;
@@ -302,7 +299,7 @@ void Window::loadUserControl(UserControlHost& host, const ControlDefinition& c) 
   auto fail = [&](int line, const QString& reason) { throw DefinitionError(name_, line, reason); };
   PropertyBag own;
   for (const auto& [key, value] : c.properties.entries()) {
-    if (isExtenderKey(key)) {
+    if (UserControlHost::isExtenderKey(key)) {
       if (QString error = host.Control::setProperty(key, value); !error.isEmpty()) fail(c.lineOf(key), error);
     } else if (value.metaType() == QMetaType::fromType<PictureKey>()) {
       const QString pictureKey = value.value<PictureKey>().key;
