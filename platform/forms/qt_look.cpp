@@ -38,7 +38,9 @@ QString scalableSubstitute() {
 
 QFont toControlFont(const gdi::Font& font) {
   QFont f(font.name);
-  f.setPointSizeF(font.size);
+  // Windows are laid out at 15 twips per pixel, that is 96 dots per inch, so the text
+  // is sized at 96 dots per inch too, whatever the screen says.
+  f.setPixelSize(std::max(1, int(std::lround(font.size * 96.0 / 72.0))));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
