@@ -14,12 +14,15 @@
 
 namespace {
 
-// A screenshot, the help and the version need no display.
+// Only a plain start shows windows. The program's own options (--screenshot, --help,
+// --version, -h, -v, -?) and any bare word (OUT.png, or a stray argument that is
+// reported as an error) need no display; Qt's own single-dash options such as
+// "-platform xcb" are left to Qt.
 bool needsNoDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (std::strcmp(arg, "--screenshot") == 0 || std::strncmp(arg, "--screenshot=", 13) == 0) return true;
-    for (const char* option : {"-h", "--help", "--help-all", "-?", "-v", "--version"})
+    if (arg[0] != '-' || std::strncmp(arg, "--", 2) == 0) return true;
+    for (const char* option : {"-h", "-?", "-v"})
       if (std::strcmp(arg, option) == 0) return true;
   }
   return false;
