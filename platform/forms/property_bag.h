@@ -16,6 +16,20 @@ namespace forms {
 
 class PropertyBag {
  public:
+  PropertyBag() = default;
+  // A copy holds the entries only: a read observer belongs to the bag it was set on
+  // (it usually refers to things that live no longer than that bag's reading).
+  PropertyBag(const PropertyBag& other) : entries_(other.entries_) {}
+  PropertyBag& operator=(const PropertyBag& other) {
+    entries_ = other.entries_;
+    return *this;
+  }
+  PropertyBag(PropertyBag&& other) noexcept : entries_(std::move(other.entries_)) {}
+  PropertyBag& operator=(PropertyBag&& other) noexcept {
+    entries_ = std::move(other.entries_);
+    return *this;
+  }
+
   // The stored value of `key`, or `defaultValue` when the key is missing.
   QVariant read(const QString& key, const QVariant& defaultValue) const;
   // Stores `value` under `key`, unless it equals `defaultValue` (then nothing is

@@ -279,3 +279,23 @@ TEST_F(DefinitionTest, AFailedLoadLeavesTheWindowUnloaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control may keep a copy of the bag it reads from; the copy must not call back into
+// the loader's checks, which are gone once loading ends.
+TEST(PropertyBagTest, ACopyDoesNotCarryTheReadObserver) {
+  forms::PropertyBag bag;
+  bag.set(QStringLiteral("Caption"), QStringLiteral("x"));
+  int observed = 0;
+  bag.observeReads([&](const QString&, const QVariant&) { ++observed; });
+  const forms::PropertyBag copy = bag;
+  forms::PropertyBag moved = forms::PropertyBag(bag);
+  EXPECT_EQ(copy.read(QStringLiteral("caption"), QString()), QVariant(QStringLiteral("x")));
+  EXPECT_EQ(moved.read(QStringLiteral("Caption"), QString()), QVariant(QStringLiteral("x")));
+  EXPECT_EQ(observed, 0);
+  bag.read(QStringLiteral("Caption"), QString());
+  EXPECT_EQ(observed, 1);
+}
+
+}  // namespace
