@@ -1,6 +1,8 @@
 // One-pixel lines, clipped before they are stepped.
 #include "platform/gdi/figure_line.h"
 
+#include "platform/gdi/span_fill.h"
+
 #include <algorithm>
 
 namespace gdi::figure {
@@ -67,6 +69,22 @@ void paintThinLine(Surface& surface, std::uint32_t pixel, PathPoint from, PathPo
   const std::int64_t width = surface.width();
   const std::int64_t height = surface.height();
   if (width <= 0 || height <= 0) return;
+  // Level and upright lines (every line of an axis-aligned gradient) are plain runs:
+  // clip the half-open run [from, to) and fill it without stepping.
+  if (dy == 0) {
+    if (from.y < 0 || from.y >= height) return;
+    const std::int64_t first = std::max<std::int64_t>(dx > 0 ? from.x : to.x + 1, 0);
+    const std::int64_t last = std::min<std::int64_t>(dx > 0 ? to.x - 1 : from.x, width - 1);
+    detail::fillSpan(surface, from.y, first, last + 1, pixel);
+    return;
+  }
+  if (dx == 0) {
+    if (from.x < 0 || from.x >= width) return;
+    const std::int64_t first = std::max<std::int64_t>(dy > 0 ? from.y : to.y + 1, 0);
+    const std::int64_t last = std::min<std::int64_t>(dy > 0 ? to.y - 1 : from.y, height - 1);
+    for (std::int64_t y = first; y <= last; ++y) surface.at(int(from.x), int(y)) = pixel;
+    return;
+  }
   const std::int64_t adx = dx < 0 ? -dx : dx;
   const std::int64_t ady = dy < 0 ? -dy : dy;
   if (adx >= ady) {

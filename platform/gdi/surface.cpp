@@ -1,5 +1,7 @@
 #include "platform/gdi/surface.h"
 
+#include "platform/gdi/span_fill.h"
+
 #include <algorithm>
 #include <new>
 
@@ -31,7 +33,7 @@ Surface Surface::fromImage(const QImage& image) {
   return std::move(*s);
 }
 
-void Surface::fill(ColorRef color) { std::fill(pixels_.begin(), pixels_.end(), toPixel(color)); }
+void Surface::fill(ColorRef color) { detail::fillPixels(pixels_.data(), std::int64_t(pixels_.size()), toPixel(color)); }
 
 bool Surface::resize(int width, int height, ColorRef fill) {
   std::optional<Surface> next = create(width, height, fill);
