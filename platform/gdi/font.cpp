@@ -21,15 +21,16 @@ constexpr const char* kDefaultFontDir = "/usr/share/wine/fonts";
 
 // Font files by face, each with alternatives in order of preference: only the first
 // one present is loaded, since two files of one family would split it into two
-// families by maker. "MS Sans Serif" prefers the bitmap file with the 11-pixel
-// size of 8.25 points. A missing bold face is made by Qt from the regular one.
+// families by maker. "MS Sans Serif" prefers the scalable file: Qt lays out the
+// bitmap file's glyphs at one fixed advance, which turns the proportional face into a
+// typewriter one. A missing bold face is made by Qt from the regular one.
 struct FontFace {
   const char* files[2];
 };
 constexpr FontFace kFontFaces[] = {
     {{"tahoma.ttf", nullptr}},
     {{"tahomabd.ttf", nullptr}},
-    {{"sserife.fon", "ms_sans_serif.ttf"}},
+    {{"ms_sans_serif.ttf", "sserife.fon"}},
 };
 // The faces the program cannot do without.
 constexpr const char* kRequiredFamilies[] = {"Tahoma", "MS Sans Serif"};
