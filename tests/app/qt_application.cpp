@@ -19,6 +19,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 QApplication* makeApplication() {
+  // The tests show windows without a display, also when CTest lists them.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
   previousHandler = qInstallMessageHandler(quietHandler);
   auto* app = new QApplication(argc, argv);
   gdi::registerFonts();
