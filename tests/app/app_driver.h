@@ -32,7 +32,7 @@ class AppDriver {
   // A left click on the box of a check box or option button (at its left edge,
   // half-way down), where a user clicks to tick it.
   void tick(const QString& windowName, const QString& controlName);
-  // Types `text` into a text box (after emptying nothing: keys are added).
+  // Types `text` into a text box, key by key, after what it already holds.
   void type(const QString& windowName, const QString& textBoxName, const QString& text);
 
   // The names of the windows that are visible now, in the order Form1..Form8.
