@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -15,6 +16,12 @@ QColor toQColor(gdi::OleColor color) {
 
 namespace {
 
+bool hasBoldFace(const QString& family) {
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::any_of(styles.begin(), styles.end(),
+                     [&](const QString& style) { return QFontDatabase::bold(family, style); });
+}
+
 // True when Qt can draw the face at `points`: it has glyphs Qt can render (a face of
 // embedded bitmaps only may have none, and Qt then quietly draws another font), and
 // it is scalable or has a strike within one point of the size.
@@ -22,14 +29,21 @@ bool usable(const QFont& font, const QString& style, double points) {
   const QString family = font.family();
   if (!QFontDatabase::hasFamily(family)) return true;  // Qt substitutes on its own
   if (!QRawFont::fromFont(font).supportsCharacter(QChar(u'A'))) return false;
+  // Qt slants a face that has no italic, but it does not embolden every face that has
+  // no bold: bold text asks for a family that really has a bold face.
+  if (font.bold() && !hasBoldFace(family)) return false;
   if (QFontDatabase::isSmoothlyScalable(family, style)) return true;
   for (int size : QFontDatabase::pointSizes(family, style))
     if (std::abs(size - points) <= 1.0) return true;
   return false;
 }
 
-QString scalableSubstitute() {
-  for (const char* face : {"Tahoma", "Liberation Sans", "DejaVu Sans"})
+// A scalable sans of similar look. The program's own "Tahoma" bold face is barely
+// heavier than its regular one, so bold text prefers a family whose bold reads as bold.
+QString scalableSubstitute(bool bold) {
+  static const char* const kRegular[] = {"Tahoma", "Liberation Sans", "DejaVu Sans"};
+  static const char* const kBold[] = {"DejaVu Sans", "Liberation Sans", "Tahoma"};
+  for (const char* face : bold ? kBold : kRegular)
     if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
   return QStringLiteral("Sans Serif");
 }
@@ -47,7 +61,7 @@ QFont toControlFont(const gdi::Font& font) {
   f.setStrikeOut(font.strikeout);
   const QString style = font.bold ? (font.italic ? QStringLiteral("Bold Italic") : QStringLiteral("Bold"))
                                   : (font.italic ? QStringLiteral("Italic") : QStringLiteral("Regular"));
-  if (!usable(f, style, font.size)) f.setFamily(scalableSubstitute());
+  if (!usable(f, style, font.size)) f.setFamily(scalableSubstitute(font.bold));
   return f;
 }
 
