@@ -10,6 +10,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/window.h"
 
+#include <QLineEdit>
+
 namespace tintaro::windows {
 
 namespace {
@@ -32,6 +34,10 @@ void FullTestWindow::load() {
   setFrameCaption(window_, FullTestSession::captionForPlate(1));
   session_.start();
   aturSoal();
+  // Enter in the answer box confirms it as "Cek" does (the box is made anew at
+  // every load, so the connection is too).
+  QObject::connect(window_.textBox(kAnswerBox).lineEdit(), &QLineEdit::returnPressed, [this] { check(); });
+  focusAnswerBox();
 }
 
 void FullTestWindow::aturSoal() {
@@ -65,6 +71,14 @@ void FullTestWindow::advance() {
   setFrameCaption(window_, session_.caption());
   aturSoal();
   window_.textBox(kAnswerBox).setText(QString());
+  focusAnswerBox();
+}
+
+void FullTestWindow::focusAnswerBox() {
+  // The user answers by typing: after every plate the box is ready for the next
+  // number without a click. In path mode the box is hidden and keeps no focus.
+  forms::TextBox& box = window_.textBox(kAnswerBox);
+  if (box.visible()) box.widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void FullTestWindow::switchToPathQuestion() {

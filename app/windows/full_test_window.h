@@ -27,6 +27,7 @@ class FullTestWindow {
   void answerYes();
   void answerNo();
   void advance();
+  void focusAnswerBox();
   void switchToPathQuestion();
   void giveVerdictInResultWindow();
   void giveVerdictByMessage();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 
@@ -139,4 +142,18 @@ TEST(FullTestFlowReopen, TheCatalogueLoadsWithTheFirstPlateAndIsNeverShown) {
   d.click("Form2", "TombolTarvex4");
   EXPECT_TRUE(d.isLoaded("Form3"));  // returning to the menu keeps it
   EXPECT_EQ(d.visibleWindows(), QStringList({"Form1"}));
+}
+
+TEST(FullTestFlowKeyboard, TheAnswerBoxHoldsTheFocusAndEnterConfirms) {
+  AppDriver d;
+  d.click("Form1", "TombolTarvex1");
+  QWidget* box = d.window("Form2").textBox("jwb").widget();
+  EXPECT_EQ(box->window()->focusWidget(), box);
+
+  d.type("Form2", "jwb", QStringLiteral("12"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(d.caption("Form2"), QStringLiteral("Tes Buta Warna - 2 of 38 plates"));
+  EXPECT_TRUE(d.app().fullTest().session().firstPlateRead());
+  EXPECT_EQ(d.window("Form2").textBox("jwb").text(), QString());
+  EXPECT_EQ(box->window()->focusWidget(), box);  // ready for the next number
 }
