@@ -22,25 +22,25 @@ constexpr int kJpegQuality = 92;
 
 std::string seenWord(bool seen) { return seen ? "seen" : "hidden"; }
 
-std::string maskName(const PictureSpec& spec, std::size_t part) {
-  if (spec.parts.size() == 1) return spec.name + "-figure.png";
-  return spec.name + "-" + spec.parts[part].name + ".png";
+std::string maskName(const PicturePlan& plan, std::size_t part) {
+  if (plan.parts.size() == 1) return plan.name + "-figure.png";
+  return plan.name + "-" + plan.parts[part].name + ".png";
 }
 
 int run(const std::filesystem::path& outDir) {
   std::filesystem::create_directories(outDir);
   std::string index = "picture\tpart\tmask\tnormal\tprotan\tdeutan\tmono\n";
   std::vector<SheetEntry> sheet;
-  for (const PictureSpec& spec : buildCatalogue()) {
-    const PaintedPicture picture = paintPicture(spec);
-    const std::string number = spec.name.substr(spec.name.find_first_of("0123456789"));
+  for (const PicturePlan& plan : buildCatalogue()) {
+    const PaintedPicture picture = paintPicture(plan);
+    const std::string number = plan.name.substr(plan.name.find_first_of("0123456789"));
     sheet.push_back({number, rgbBytesToImage(picture.srgb, picture.width, picture.height)});
-    writeBytes(outDir / (spec.name + ".jpg"), encodeJpeg(picture.srgb, picture.width, picture.height, kJpegQuality));
-    writeMaskPng(outDir / (spec.name + "-ground.png"), picture.groundMask);
-    for (std::size_t p = 0; p < spec.parts.size(); ++p) {
-      const FigurePart& part = spec.parts[p];
-      writeMaskPng(outDir / maskName(spec, p), picture.partMasks[p]);
-      index += spec.name + ".jpg\t" + part.name + "\t" + maskName(spec, p);
+    writeBytes(outDir / (plan.name + ".jpg"), encodeJpeg(picture.srgb, picture.width, picture.height, kJpegQuality));
+    writeMaskPng(outDir / (plan.name + "-ground.png"), picture.groundMask);
+    for (std::size_t p = 0; p < plan.parts.size(); ++p) {
+      const FigurePart& part = plan.parts[p];
+      writeMaskPng(outDir / maskName(plan, p), picture.partMasks[p]);
+      index += plan.name + ".jpg\t" + part.name + "\t" + maskName(plan, p);
       for (bool seen : part.seenBy) index += "\t" + seenWord(seen);
       index += "\n";
     }

@@ -68,60 +68,60 @@ std::string plateName(int plate) {
   return name;
 }
 
-PictureSpec plateBase(int plate) {
-  PictureSpec spec;
-  spec.name = plateName(plate);
-  spec.width = 300;
-  spec.height = plateHeight(plate);
-  spec.layout = DotLayout::Disc;
-  spec.seed = 0x9a7e0000u + static_cast<std::uint64_t>(plate) * 7919u;
-  return spec;
+PicturePlan plateBase(int plate) {
+  PicturePlan plan;
+  plan.name = plateName(plate);
+  plan.width = 300;
+  plan.height = plateHeight(plate);
+  plan.layout = DotLayout::Disc;
+  plan.seed = 0x9a7e0000u + static_cast<std::uint64_t>(plate) * 7919u;
+  return plan;
 }
 
-Point plateCentre(const PictureSpec& spec) { return {spec.width / 2.0, spec.height / 2.0}; }
+Point plateCentre(const PicturePlan& plan) { return {plan.width / 2.0, plan.height / 2.0}; }
 
 // Digit sizes for a plate whose disc has the full radius of a 300-pixel-high
 // plate; smaller plates scale them down.
-double plateScale(const PictureSpec& spec) { return (std::min(spec.width, spec.height) / 2.0 - 9.0) / 141.0; }
+double plateScale(const PicturePlan& plan) { return (std::min(plan.width, plan.height) / 2.0 - 9.0) / 141.0; }
 
-std::vector<DigitBox> plateDigitBoxes(const PictureSpec& spec, std::size_t count) {
-  const double k = plateScale(spec);
-  if (count == 1) return layoutNumber(1, plateCentre(spec), 84 * k, 150 * k, 16 * k, 0);
-  return layoutNumber(count, plateCentre(spec), 70 * k, 136 * k, 14 * k, 32 * k);
+std::vector<DigitBox> plateDigitBoxes(const PicturePlan& plan, std::size_t count) {
+  const double k = plateScale(plan);
+  if (count == 1) return layoutNumber(1, plateCentre(plan), 84 * k, 150 * k, 16 * k, 0);
+  return layoutNumber(count, plateCentre(plan), 70 * k, 136 * k, 14 * k, 32 * k);
 }
 
-Region plateNumber(const PictureSpec& spec, const std::string& digits) {
-  return numberRegion(digits, plateDigitBoxes(spec, digits.size()));
+Region plateNumber(const PicturePlan& plan, const std::string& digits) {
+  return numberRegion(digits, plateDigitBoxes(plan, digits.size()));
 }
 
 // --- number plates -------------------------------------------------------------
 
-PictureSpec everyonePlate(int plate, const std::string& digits) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan everyonePlate(int plate, const std::string& digits) {
+  PicturePlan plan = plateBase(plate);
   const LinearRgb ground = rgb(120, 170, 150);
   const std::array<Intent, 4> intents{S, S, S, S};
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"number", plateNumber(spec, digits),
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"number", plateNumber(plan, digits),
                         {design(ground, intents, rgb(200, 90, 50), 100u + plate, 0.5, 24.0)}, seenFlags(intents)});
-  return spec;
+  return plan;
 }
 
-PictureSpec vanishingPlate(int plate, const std::string& digits) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan vanishingPlate(int plate, const std::string& digits) {
+  PicturePlan plan = plateBase(plate);
   const VanishingScheme& scheme = vanishingScheme(plate);
   const std::array<Intent, 4> intents{S, H, H, H};
-  spec.groundFamilies = {scheme.ground};
-  spec.parts.push_back({"number", plateNumber(spec, digits),
+  plan.groundFamilies = {scheme.ground};
+  plan.parts.push_back({"number", plateNumber(plan, digits),
                         {design(scheme.ground, intents, scheme.figureHint, 100u + plate)}, seenFlags(intents)});
-  return spec;
+  return plan;
 }
 
 // Normal vision reads `normalDigit`; red-green dichromats read `dichromatDigit`.
 // The segments both digits share are drawn in a colour every viewer but the
 // totally colour-blind tells from the ground; the segments only the normal
 // digit has vanish for the dichromats.
-PictureSpec eightThreePlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan eightThreePlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const VanishingScheme& scheme = vanishingScheme(0);
   const std::array<Intent, 4> extraIntents{S, H, H, H};
   const std::array<Intent, 4> sharedIntents{S, S, S, H};
@@ -129,12 +129,12 @@ PictureSpec eightThreePlate(int plate) {
   // The shared segments are the extra colour moved just enough for the
   // dichromats to see them, so that normal vision sees one warm 8.
   const LinearRgb shared = design(scheme.ground, sharedIntents, extra, 300u + plate, 0.5, 22.0);
-  const DigitBox box = plateDigitBoxes(spec, 1).front();
+  const DigitBox box = plateDigitBoxes(plan, 1).front();
   const unsigned normal = segmentsOfDigit('8'), dichromat = segmentsOfDigit('3');
-  spec.groundFamilies = {scheme.ground};
-  spec.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {shared}, seenFlags(sharedIntents)});
-  spec.parts.push_back({"extra", segmentRegion(normal & ~dichromat, box), {extra}, seenFlags(extraIntents)});
-  return spec;
+  plan.groundFamilies = {scheme.ground};
+  plan.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {shared}, seenFlags(sharedIntents)});
+  plan.parts.push_back({"extra", segmentRegion(normal & ~dichromat, box), {extra}, seenFlags(extraIntents)});
+  return plan;
 }
 
 // A ground of two colour families that differ strongly for normal vision and
@@ -161,60 +161,60 @@ LinearRgb dichromatShifted(LinearRgb base, LinearRgb hint, unsigned seed) {
 // the 2 add a shift the dichromats see, and the segments only the 2 has take
 // that same shift on the mottled ground colours, where the mottle masks it for
 // normal vision.
-PictureSpec fiveTwoPlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan fiveTwoPlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const MottledGround ground = mottledGround(rgb(135, 145, 105), rgb(60, 150, 70), 400u + plate, 32.0);
   const LinearRgb groundMean = 0.5 * (ground.first + ground.second);
   const std::array<Intent, 4> normalIntents{S, H, H, H};
   const LinearRgb red = design(groundMean, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0);
   const LinearRgb yellow = rgb(150, 160, 70);
-  const DigitBox box = plateDigitBoxes(spec, 1).front();
+  const DigitBox box = plateDigitBoxes(plan, 1).front();
   const unsigned normal = segmentsOfDigit('5'), dichromat = segmentsOfDigit('2');
-  spec.groundFamilies = {ground.first, ground.second};
-  spec.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {dichromatShifted(red, yellow, 500u + plate)},
+  plan.groundFamilies = {ground.first, ground.second};
+  plan.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {dichromatShifted(red, yellow, 500u + plate)},
                         {true, true, true, false}});
-  spec.parts.push_back({"digit5", segmentRegion(normal & ~dichromat, box), {red}, seenFlags(normalIntents)});
-  spec.parts.push_back({"digit2", segmentRegion(dichromat & ~normal, box),
+  plan.parts.push_back({"digit5", segmentRegion(normal & ~dichromat, box), {red}, seenFlags(normalIntents)});
+  plan.parts.push_back({"digit2", segmentRegion(dichromat & ~normal, box),
                         {dichromatShifted(ground.first, yellow, 510u + plate),
                          dichromatShifted(ground.second, yellow, 520u + plate)},
                         {false, true, true, false}});
-  return spec;
+  return plan;
 }
 
 // 26: the 2 is drawn in a colour a protan confuses with the ground, the 6 in
 // one a deutan confuses with it.
-PictureSpec twentySixPlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan twentySixPlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const LinearRgb ground = rgb(90, 150, 150);
   const std::array<Intent, 4> twoIntents{S, H, S, H};
   const std::array<Intent, 4> sixIntents{S, S, H, H};
-  const auto boxes = plateDigitBoxes(spec, 2);
+  const auto boxes = plateDigitBoxes(plan, 2);
   // Each digit may only be matched to the ground in two of the three ways
   // (hue, protan lightness, normal lightness) at once; a stronger lightness
   // jitter covers the lightness that is left.
-  spec.lightnessJitter = 0.45;
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"digit2", segmentRegion(segmentsOfDigit('2'), boxes[0]),
+  plan.lightnessJitter = 0.45;
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"digit2", segmentRegion(segmentsOfDigit('2'), boxes[0]),
                         {design(ground, twoIntents, rgb(200, 110, 150), 700u + plate, 0.2, 21.0, 4.0)},
                         seenFlags(twoIntents)});
-  spec.parts.push_back({"digit6", segmentRegion(segmentsOfDigit('6'), boxes[1]),
+  plan.parts.push_back({"digit6", segmentRegion(segmentsOfDigit('6'), boxes[1]),
                         {design(ground, sixIntents, rgb(200, 120, 90), 800u + plate, 0.2, 21.0, 4.0)},
                         seenFlags(sixIntents)});
-  return spec;
+  return plan;
 }
 
-PictureSpec hiddenDigitPlate(int plate, const std::string& digits) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan hiddenDigitPlate(int plate, const std::string& digits) {
+  PicturePlan plan = plateBase(plate);
   const MottledGround ground = mottledGround(rgb(120, 165, 110), rgb(190, 140, 100), 900u + plate, 70.0);
   const LinearRgb hint = rgb(150, 160, 170);
   const LinearRgb middle = 0.5 * (ground.first + ground.second);
-  spec.groundFamilies = {ground.first, middle, ground.second};
-  spec.parts.push_back({"number", plateNumber(spec, digits),
+  plan.groundFamilies = {ground.first, middle, ground.second};
+  plan.parts.push_back({"number", plateNumber(plan, digits),
                         {dichromatShifted(ground.first, hint, 1000u + plate),
                          dichromatShifted(middle, hint, 1025u + plate),
                          dichromatShifted(ground.second, hint, 1050u + plate)},
                         {false, true, true, false}});
-  return spec;
+  return plan;
 }
 
 // --- path plates ---------------------------------------------------------------
@@ -224,9 +224,9 @@ struct PathCourse {
   std::vector<Point> points;  // the sampled curve
 };
 
-PathCourse pathCourse(const PictureSpec& spec, double startAngle, double bend, std::uint64_t seed) {
-  const Point centre = plateCentre(spec);
-  const double radius = std::min(spec.width, spec.height) / 2.0 - 9.0;
+PathCourse pathCourse(const PicturePlan& plan, double startAngle, double bend, std::uint64_t seed) {
+  const Point centre = plateCentre(plan);
+  const double radius = std::min(plan.width, plan.height) / 2.0 - 9.0;
   Random random(seed);
   const double endAngle = startAngle + 180.0 + random.symmetric(35.0);
   auto onRim = [&](double degrees, double fraction) {
@@ -251,66 +251,66 @@ PathCourse pathCourse(const PictureSpec& spec, double startAngle, double bend, s
 
 Region pathRegion(const PathCourse& course) { return Region{{Stroke{course.points, 10.0}}, {}}; }
 
-PictureSpec vanishingPathPlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan vanishingPathPlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const VanishingScheme& scheme = vanishingScheme(plate);
   const std::array<Intent, 4> intents{S, H, H, H};
-  const PathCourse course = pathCourse(spec, 150.0 + 37.0 * plate, 0.35, spec.seed + 1);
-  spec.groundFamilies = {scheme.ground};
-  spec.parts.push_back({"path", pathRegion(course), {design(scheme.ground, intents, scheme.figureHint, 1100u + plate)},
+  const PathCourse course = pathCourse(plan, 150.0 + 37.0 * plate, 0.35, plan.seed + 1);
+  plan.groundFamilies = {scheme.ground};
+  plan.parts.push_back({"path", pathRegion(course), {design(scheme.ground, intents, scheme.figureHint, 1100u + plate)},
                         seenFlags(intents)});
-  spec.crossMarks = {course.start, course.end};
-  return spec;
+  plan.crossMarks = {course.start, course.end};
+  return plan;
 }
 
-PictureSpec orangePathPlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan orangePathPlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const LinearRgb ground = rgb(140, 160, 110);
   const std::array<Intent, 4> intents{S, H, H, H};
-  const PathCourse course = pathCourse(spec, 200.0, 0.45, spec.seed + 1);
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"path", pathRegion(course), {design(ground, intents, rgb(225, 140, 60), 1200u + plate, 0.3)},
+  const PathCourse course = pathCourse(plan, 200.0, 0.45, plan.seed + 1);
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"path", pathRegion(course), {design(ground, intents, rgb(225, 140, 60), 1200u + plate, 0.3)},
                         seenFlags(intents)});
-  spec.crossMarks = {course.start, course.end};
-  return spec;
+  plan.crossMarks = {course.start, course.end};
+  return plan;
 }
 
 // Two paths between the same two X marks: a blue-green one over the top that
 // the dichromats follow too, and a yellow-green one below that they lose.
-PictureSpec twoPathPlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan twoPathPlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const LinearRgb ground = rgb(185, 160, 135);
   const std::array<Intent, 4> blueIntents{S, S, S, H};
   const std::array<Intent, 4> yellowIntents{S, H, H, H};
-  const Point centre = plateCentre(spec);
-  const double radius = std::min(spec.width, spec.height) / 2.0 - 9.0;
+  const Point centre = plateCentre(plan);
+  const double radius = std::min(plan.width, plan.height) / 2.0 - 9.0;
   const Point left{centre.x - 0.8 * radius, centre.y + 0.05 * radius};
   const Point right{centre.x + 0.8 * radius, centre.y - 0.05 * radius};
   const auto upper = smoothCurve({left, {centre.x - 0.35 * radius, centre.y - 0.55 * radius},
                                   {centre.x + 0.3 * radius, centre.y - 0.5 * radius}, right}, 24);
   const auto lower = smoothCurve({left, {centre.x - 0.3 * radius, centre.y + 0.55 * radius},
                                   {centre.x + 0.35 * radius, centre.y + 0.5 * radius}, right}, 24);
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"bluegreen", Region{{Stroke{upper, 10.0}}, {}},
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"bluegreen", Region{{Stroke{upper, 10.0}}, {}},
                         {design(ground, blueIntents, rgb(70, 150, 150), 1300u + plate, 0.5, 21.0)},
                         seenFlags(blueIntents)});
-  spec.parts.push_back({"yellowgreen", Region{{Stroke{lower, 10.0}}, {}},
+  plan.parts.push_back({"yellowgreen", Region{{Stroke{lower, 10.0}}, {}},
                         {design(ground, yellowIntents, rgb(165, 185, 90), 1400u + plate, 0.5)},
                         seenFlags(yellowIntents)});
-  spec.crossMarks = {left, right};
-  return spec;
+  plan.crossMarks = {left, right};
+  return plan;
 }
 
-PictureSpec everyonePathPlate(int plate) {
-  PictureSpec spec = plateBase(plate);
+PicturePlan everyonePathPlate(int plate) {
+  PicturePlan plan = plateBase(plate);
   const LinearRgb ground = rgb(165, 175, 150);
   const std::array<Intent, 4> intents{S, S, S, S};
-  const PathCourse course = pathCourse(spec, 160.0, 0.4, spec.seed + 1);
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"path", pathRegion(course), {design(ground, intents, rgb(110, 60, 120), 1500u + plate, 0.3, 40.0)},
+  const PathCourse course = pathCourse(plan, 160.0, 0.4, plan.seed + 1);
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"path", pathRegion(course), {design(ground, intents, rgb(110, 60, 120), 1500u + plate, 0.3, 40.0)},
                         seenFlags(intents)});
-  spec.crossMarks = {course.start, course.end};
-  return spec;
+  plan.crossMarks = {course.start, course.end};
+  return plan;
 }
 
 // --- shape pictures -----------------------------------------------------------
@@ -345,71 +345,71 @@ Region shipRegion(Point centre) {
   return ship;
 }
 
-PictureSpec shapeBase(int picture) {
+PicturePlan shapeBase(int picture) {
   static const int heights[] = {198, 196, 200, 195};
-  PictureSpec spec;
-  spec.name = "shape" + std::to_string(picture);
-  spec.width = 320;
-  spec.height = heights[picture - 1];
-  spec.layout = DotLayout::Rectangle;
+  PicturePlan plan;
+  plan.name = "shape" + std::to_string(picture);
+  plan.width = 320;
+  plan.height = heights[picture - 1];
+  plan.layout = DotLayout::Rectangle;
   // Finer dots than on the plates: corners and points must read as such.
-  spec.dotSizes = {1.7, 4.4, 0.9};
-  spec.seed = 0x5aa9e000u + static_cast<std::uint64_t>(picture) * 104729u;
-  return spec;
+  plan.dotSizes = {1.7, 4.4, 0.9};
+  plan.seed = 0x5aa9e000u + static_cast<std::uint64_t>(picture) * 104729u;
+  return plan;
 }
 
-PictureSpec shapesForEveryone() {
-  PictureSpec spec = shapeBase(1);
+PicturePlan shapesForEveryone() {
+  PicturePlan plan = shapeBase(1);
   const LinearRgb ground = rgb(190, 190, 160);
   const std::array<Intent, 4> intents{S, S, S, S};
-  const double cy = spec.height / 2.0;
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"square", squareRegion({60, cy}, 42),
+  const double cy = plan.height / 2.0;
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"square", squareRegion({60, cy}, 42),
                         {design(ground, intents, rgb(170, 60, 50), 1601u, 0.3, 40.0)}, seenFlags(intents)});
-  spec.parts.push_back({"circle", circleRegion({160, cy}, 46),
+  plan.parts.push_back({"circle", circleRegion({160, cy}, 46),
                         {design(ground, intents, rgb(50, 90, 160), 1602u, 0.3, 40.0)}, seenFlags(intents)});
-  spec.parts.push_back({"star", starRegion({258, cy + 6}, 60, 25),
+  plan.parts.push_back({"star", starRegion({258, cy + 6}, 60, 25),
                         {design(ground, intents, rgb(60, 120, 60), 1603u, 0.3, 40.0)}, seenFlags(intents)});
-  return spec;
+  return plan;
 }
 
 // Square and circle; the one named `dichromatShape` stays for red-green dichromats.
-PictureSpec squareAndCircle(int picture, bool dichromatsSeeSquare) {
-  PictureSpec spec = shapeBase(picture);
+PicturePlan squareAndCircle(int picture, bool dichromatsSeeSquare) {
+  PicturePlan plan = shapeBase(picture);
   const LinearRgb ground = rgb(150, 158, 112);
   const std::array<Intent, 4> lasting{S, S, S, H};
   const std::array<Intent, 4> vanishing{S, H, H, H};
-  const double cy = spec.height / 2.0;
+  const double cy = plan.height / 2.0;
   const auto& squareIntents = dichromatsSeeSquare ? lasting : vanishing;
   const auto& circleIntents = dichromatsSeeSquare ? vanishing : lasting;
   const LinearRgb lastingColour = design(ground, lasting, rgb(90, 140, 170), 1700u + picture, 0.3, 25.0);
   const LinearRgb vanishingColour = design(ground, vanishing, rgb(215, 140, 96), 1800u + picture);
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"square", squareRegion({100, cy}, 52),
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"square", squareRegion({100, cy}, 52),
                         {dichromatsSeeSquare ? lastingColour : vanishingColour}, seenFlags(squareIntents)});
-  spec.parts.push_back({"circle", circleRegion({225, cy}, 60),
+  plan.parts.push_back({"circle", circleRegion({225, cy}, 60),
                         {dichromatsSeeSquare ? vanishingColour : lastingColour}, seenFlags(circleIntents)});
-  return spec;
+  return plan;
 }
 
-PictureSpec shipPicture() {
-  PictureSpec spec = shapeBase(4);
+PicturePlan shipPicture() {
+  PicturePlan plan = shapeBase(4);
   const LinearRgb ground = rgb(120, 150, 110);
   const std::array<Intent, 4> intents{S, H, H, H};
-  spec.groundFamilies = {ground};
-  spec.parts.push_back({"ship", shipRegion({160, spec.height / 2.0}),
+  plan.groundFamilies = {ground};
+  plan.parts.push_back({"ship", shipRegion({160, plan.height / 2.0}),
                         {design(ground, intents, rgb(183, 131, 112), 1900u)}, seenFlags(intents)});
-  return spec;
+  return plan;
 }
 
 }  // namespace
 
-std::vector<PictureSpec> buildCatalogue() {
+std::vector<PicturePlan> buildCatalogue() {
   // The number each number plate shows to normal vision.
   static const char* const kNumbers[26] = {nullptr, "12", "8",  "6",  "29", "57", "5",  "3",  "15",
                                            "74",    "2",  "6",  "97", "45", "5",  "7",  "16", "73",
                                            "5",     "2",  "45", "73", "26", "42", "35", "96"};
-  std::vector<PictureSpec> catalogue;
+  std::vector<PicturePlan> catalogue;
   for (int plate = 1; plate <= 38; ++plate) {
     if (plate == 1) catalogue.push_back(everyonePlate(plate, kNumbers[plate]));
     else if (plate == 2) catalogue.push_back(eightThreePlate(plate));

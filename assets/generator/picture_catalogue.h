@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_spec.h"
+#include "picture_plan.h"
 
 #include <vector>
 
@@ -8,6 +8,6 @@ namespace tintaro::plategen {
 
 // The 38 plates of the full test followed by the 4 pictures of the shapes test,
 // in catalogue order.
-std::vector<PictureSpec> buildCatalogue();
+std::vector<PicturePlan> buildCatalogue();
 
 }  // namespace tintaro::plategen

@@ -26,14 +26,14 @@ struct Area {
   double margin = 0;  // rectangle layout
 };
 
-bool dotAllowed(const PictureSpec& spec, const Area& area, Point centre, double radius) {
-  if (spec.layout == DotLayout::Disc) {
+bool dotAllowed(const PicturePlan& plan, const Area& area, Point centre, double radius) {
+  if (plan.layout == DotLayout::Disc) {
     if (distance(centre, area.centre) + radius > area.radius) return false;
   } else {
     const double m = area.margin + radius;
-    if (centre.x < m || centre.y < m || centre.x > spec.width - m || centre.y > spec.height - m) return false;
+    if (centre.x < m || centre.y < m || centre.x > plan.width - m || centre.y > plan.height - m) return false;
   }
-  for (Point cross : spec.crossMarks)
+  for (Point cross : plan.crossMarks)
     if (distance(centre, cross) < kCrossClearance + radius) return false;
   return true;
 }
@@ -58,31 +58,31 @@ void shadePaper(Canvas& canvas) {
 
 }  // namespace
 
-PaintedPicture paintPicture(const PictureSpec& spec) {
-  Canvas canvas(spec.width, spec.height, paperColour());
+PaintedPicture paintPicture(const PicturePlan& plan) {
+  Canvas canvas(plan.width, plan.height, paperColour());
   shadePaper(canvas);
 
   Area area;
-  area.centre = {spec.width / 2.0, spec.height / 2.0};
-  area.radius = std::min(spec.width, spec.height) / 2.0 - 9.0;
+  area.centre = {plan.width / 2.0, plan.height / 2.0};
+  area.radius = std::min(plan.width, plan.height) / 2.0 - 9.0;
   area.margin = 5.0;
 
-  Random random(spec.seed);
-  const auto allowed = [&](Point c, double r) { return dotAllowed(spec, area, c, r); };
-  const std::vector<Dot> dots = packDots(spec.width, spec.height, allowed, spec.dotSizes, random);
+  Random random(plan.seed);
+  const auto allowed = [&](Point c, double r) { return dotAllowed(plan, area, c, r); };
+  const std::vector<Dot> dots = packDots(plan.width, plan.height, allowed, plan.dotSizes, random);
 
   PaintedPicture picture;
-  picture.width = spec.width;
-  picture.height = spec.height;
-  picture.groundMask = Mask(spec.width, spec.height);
-  for (std::size_t i = 0; i < spec.parts.size(); ++i) picture.partMasks.emplace_back(spec.width, spec.height);
+  picture.width = plan.width;
+  picture.height = plan.height;
+  picture.groundMask = Mask(plan.width, plan.height);
+  for (std::size_t i = 0; i < plan.parts.size(); ++i) picture.partMasks.emplace_back(plan.width, plan.height);
 
   // Which part each dot belongs to; the ground is group `parts.size()`.
-  const std::size_t groundGroup = spec.parts.size();
+  const std::size_t groundGroup = plan.parts.size();
   std::vector<std::size_t> groupOf(dots.size(), groundGroup);
   for (std::size_t d = 0; d < dots.size(); ++d)
-    for (std::size_t p = 0; p < spec.parts.size(); ++p)
-      if (spec.parts[p].region.contains(dots[d].centre)) {
+    for (std::size_t p = 0; p < plan.parts.size(); ++p)
+      if (plan.parts[p].region.contains(dots[d].centre)) {
         groupOf[d] = p;
         break;
       }
@@ -91,7 +91,7 @@ PaintedPicture paintPicture(const PictureSpec& spec) {
   // evenly and then shuffled, rather than drawn independently: a part of only
   // a dozen dots then still has the mean colour it was designed with, and the
   // checks measure the design rather than the luck of the draw.
-  const DotJitter jitter{spec.lightnessJitter, DotJitter{}.saturation};
+  const DotJitter jitter{plan.lightnessJitter, DotJitter{}.saturation};
   struct DotLook {
     double lightness = 1, saturation = 1;
     std::size_t family = 0;
@@ -123,14 +123,14 @@ PaintedPicture paintPicture(const PictureSpec& spec) {
   for (std::size_t d = 0; d < dots.size(); ++d) {
     const Dot& dot = dots[d];
     const bool ground = groupOf[d] == groundGroup;
-    const std::vector<LinearRgb>& families = ground ? spec.groundFamilies : spec.parts[groupOf[d]].families;
+    const std::vector<LinearRgb>& families = ground ? plan.groundFamilies : plan.parts[groupOf[d]].families;
     Mask& mask = ground ? picture.groundMask : picture.partMasks[groupOf[d]];
     const DotLook& look = looks[d];
     const LinearRgb base = families[look.family % families.size()];
     canvas.paintDisc(dot.centre, dot.radius, jitterColour(base, look.lightness, look.saturation));
     mask.markDisc(dot.centre, dot.radius - kMaskInset);
   }
-  for (Point cross : spec.crossMarks) paintCross(canvas, cross);
+  for (Point cross : plan.crossMarks) paintCross(canvas, cross);
 
   picture.srgb = canvas.toSrgbBytes();
   return picture;

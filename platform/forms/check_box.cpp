@@ -40,7 +40,7 @@ void CheckBox::applyLook() {
   box_->setAutoFillBackground(true);
 }
 
-std::vector<Control::PropertySpec> CheckBox::ownProperties() const {
+std::vector<Control::PropertyDescription> CheckBox::ownProperties() const {
   return {{"Caption", ValueType::Text, QString(), {}},
           {"Value", ValueType::Integer, 0, {}},
           {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), {}},

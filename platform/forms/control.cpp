@@ -49,11 +49,11 @@ QString typeWord(ValueType t) {
   return {};
 }
 
-struct ExtenderSpec {
+struct ExtenderDescription {
   const char* name;
   ValueType type;
 };
-const ExtenderSpec kExtender[] = {{"Left", ValueType::Integer},  {"Top", ValueType::Integer},
+const ExtenderDescription kExtender[] = {{"Left", ValueType::Integer},  {"Top", ValueType::Integer},
                                   {"Width", ValueType::Integer}, {"Height", ValueType::Integer},
                                   {"Visible", ValueType::Boolean}, {"Enabled", ValueType::Boolean}};
 
@@ -178,18 +178,18 @@ QVariant Control::property(const QString& name) const {
   if (same(name, "Height")) return height();
   if (same(name, "Visible")) return visible();
   if (same(name, "Enabled")) return enabled();
-  for (const PropertySpec& spec : ownProperties())
-    if (same(name, spec.name)) return ownProperty(QString::fromLatin1(spec.name));
+  for (const PropertyDescription& desc : ownProperties())
+    if (same(name, desc.name)) return ownProperty(QString::fromLatin1(desc.name));
   return {};
 }
 
 QString Control::setProperty(const QString& name, const QVariant& value) {
-  for (const ExtenderSpec& spec : kExtender) {
-    if (!same(name, spec.name)) continue;
+  for (const ExtenderDescription& desc : kExtender) {
+    if (!same(name, desc.name)) continue;
     QVariant v;
-    if (QString error = convertPropertyValue(spec.type, {}, value, v); !error.isEmpty())
-      return QStringLiteral("%1 %2").arg(QString::fromLatin1(spec.name), error);
-    const QString n = QString::fromLatin1(spec.name);
+    if (QString error = convertPropertyValue(desc.type, {}, value, v); !error.isEmpty())
+      return QStringLiteral("%1 %2").arg(QString::fromLatin1(desc.name), error);
+    const QString n = QString::fromLatin1(desc.name);
     if (n == u"Left") move(v.toInt(), top());
     else if (n == u"Top") move(left(), v.toInt());
     else if (n == u"Width") resize(v.toInt(), height());
@@ -198,12 +198,12 @@ QString Control::setProperty(const QString& name, const QVariant& value) {
     else setEnabled(v.toBool());
     return {};
   }
-  for (const PropertySpec& spec : ownProperties()) {
-    if (!same(name, spec.name)) continue;
+  for (const PropertyDescription& desc : ownProperties()) {
+    if (!same(name, desc.name)) continue;
     QVariant v;
-    if (QString error = convertPropertyValue(spec.type, spec.words, value, v); !error.isEmpty())
-      return QStringLiteral("%1 %2").arg(QString::fromLatin1(spec.name), error);
-    setOwnProperty(QString::fromLatin1(spec.name), v);
+    if (QString error = convertPropertyValue(desc.type, desc.words, value, v); !error.isEmpty())
+      return QStringLiteral("%1 %2").arg(QString::fromLatin1(desc.name), error);
+    setOwnProperty(QString::fromLatin1(desc.name), v);
     return {};
   }
   return QStringLiteral("unknown property \"%1\" of %2 \"%3\"").arg(name, kind(), displayName());
@@ -216,15 +216,15 @@ void Control::writeProperties(PropertyBag& bag) const {
   bag.write(QStringLiteral("Height"), height(), 0);
   bag.write(QStringLiteral("Visible"), visible(), true);
   bag.write(QStringLiteral("Enabled"), enabled(), true);
-  for (const PropertySpec& spec : ownProperties()) {
-    const QString key = QString::fromLatin1(spec.name);
+  for (const PropertyDescription& desc : ownProperties()) {
+    const QString key = QString::fromLatin1(desc.name);
     QVariant value = ownProperty(key);
-    QVariant def = spec.defaultValue;
-    if (spec.type == ValueType::Enum) {
+    QVariant def = desc.defaultValue;
+    if (desc.type == ValueType::Enum) {
       // Written as words; an out-of-range value stays a number.
       const int i = value.toInt();
-      if (i >= 0 && i < int(spec.words.size())) value = QVariant::fromValue(EnumWord{QString::fromLatin1(spec.words[i])});
-      def = QVariant::fromValue(EnumWord{QString::fromLatin1(spec.words[def.toInt()])});
+      if (i >= 0 && i < int(desc.words.size())) value = QVariant::fromValue(EnumWord{QString::fromLatin1(desc.words[i])});
+      def = QVariant::fromValue(EnumWord{QString::fromLatin1(desc.words[def.toInt()])});
     }
     bag.write(key, value, def);
   }

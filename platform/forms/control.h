@@ -74,14 +74,14 @@ class Control {
   Control(Window& window, Control* parent, QString name, int index);
 
   // One named property of a kind.
-  struct PropertySpec {
+  struct PropertyDescription {
     const char* name;
     ValueType type;
     QVariant defaultValue;
     std::vector<const char*> words;  // for ValueType::Enum: word i means value i
   };
   // The kind's own properties (after the extender ones), in writing order.
-  virtual std::vector<PropertySpec> ownProperties() const { return {}; }
+  virtual std::vector<PropertyDescription> ownProperties() const { return {}; }
   virtual QVariant ownProperty(const QString& name) const { (void)name; return {}; }
   virtual void setOwnProperty(const QString& name, const QVariant& value) { (void)name, (void)value; }
 

@@ -76,7 +76,7 @@ void ImageControl::fitToPicture() {
   resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
 }
 
-std::vector<Control::PropertySpec> ImageControl::ownProperties() const {
+std::vector<Control::PropertyDescription> ImageControl::ownProperties() const {
   return {{"Picture", ValueType::Picture, QVariant::fromValue(PictureKey{}), {}},
           {"Stretch", ValueType::Boolean, false, {}}};
 }

@@ -80,7 +80,7 @@ void Label::applyLook() {
   label_->setWordWrap(wordWrap_);
 }
 
-std::vector<Control::PropertySpec> Label::ownProperties() const {
+std::vector<Control::PropertyDescription> Label::ownProperties() const {
   return {{"Caption", ValueType::Text, QString(), {}},
           {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), {}},
           {"ForeColor", ValueType::Color, 0x80000012u, {}},

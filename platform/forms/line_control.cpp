@@ -66,13 +66,13 @@ void LineControl::placeWidget() {
 
 void LineControl::writeProperties(PropertyBag& bag) const {
   bag.write(QStringLiteral("Visible"), visible(), true);
-  for (const PropertySpec& spec : ownProperties()) {
-    const QString key = QString::fromLatin1(spec.name);
-    bag.write(key, ownProperty(key), spec.defaultValue);
+  for (const PropertyDescription& desc : ownProperties()) {
+    const QString key = QString::fromLatin1(desc.name);
+    bag.write(key, ownProperty(key), desc.defaultValue);
   }
 }
 
-std::vector<Control::PropertySpec> LineControl::ownProperties() const {
+std::vector<Control::PropertyDescription> LineControl::ownProperties() const {
   return {{"X1", ValueType::Integer, 0, {}},          {"Y1", ValueType::Integer, 0, {}},
           {"X2", ValueType::Integer, 0, {}},          {"Y2", ValueType::Integer, 0, {}},
           {"BorderWidth", ValueType::Integer, 1, {}}, {"BorderColor", ValueType::Color, 0x80000008u, {}}};

@@ -54,7 +54,7 @@ void OptionButton::applyLook() {
   button_->setAutoFillBackground(true);
 }
 
-std::vector<Control::PropertySpec> OptionButton::ownProperties() const {
+std::vector<Control::PropertyDescription> OptionButton::ownProperties() const {
   return {{"Caption", ValueType::Text, QString(), {}},
           {"Value", ValueType::Boolean, false, {}},
           {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), {}},

@@ -35,7 +35,7 @@ class OptionButton : public Control {
   void setBackColor(gdi::OleColor color);
 
  protected:
-  std::vector<PropertySpec> ownProperties() const override;
+  std::vector<PropertyDescription> ownProperties() const override;
   QVariant ownProperty(const QString& name) const override;
   void setOwnProperty(const QString& name, const QVariant& value) override;
 

@@ -51,7 +51,7 @@ void PictureBox::setBordered(bool bordered) {
   widget_->update();
 }
 
-std::vector<Control::PropertySpec> PictureBox::ownProperties() const {
+std::vector<Control::PropertyDescription> PictureBox::ownProperties() const {
   return {{"BackColor", ValueType::Color, 0x8000000Fu, {}},
           {"BorderStyle", ValueType::Enum, 1, {"none", "single"}}};
 }

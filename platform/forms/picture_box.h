@@ -21,7 +21,7 @@ class PictureBox : public Control {
   void setBordered(bool bordered);
 
  protected:
-  std::vector<PropertySpec> ownProperties() const override;
+  std::vector<PropertyDescription> ownProperties() const override;
   QVariant ownProperty(const QString& name) const override;
   void setOwnProperty(const QString& name, const QVariant& value) override;
 

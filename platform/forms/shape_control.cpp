@@ -45,7 +45,7 @@ void ShapeControl::setBorderColor(gdi::OleColor color) {
   widget_->update();
 }
 
-std::vector<Control::PropertySpec> ShapeControl::ownProperties() const {
+std::vector<Control::PropertyDescription> ShapeControl::ownProperties() const {
   return {{"BorderWidth", ValueType::Integer, 1, {}}, {"BorderColor", ValueType::Color, 0x80000008u, {}}};
 }
 

@@ -121,7 +121,7 @@ void TextBox::applyLook() {
   }
 }
 
-std::vector<Control::PropertySpec> TextBox::ownProperties() const {
+std::vector<Control::PropertyDescription> TextBox::ownProperties() const {
   return {{"Text", ValueType::Text, QString(), {}},
           {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), {}},
           {"ForeColor", ValueType::Color, 0x80000008u, {}},

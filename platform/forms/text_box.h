@@ -48,7 +48,7 @@ class TextBox : public Control {
   QPlainTextEdit* textEdit() const { return multi_; }
 
  protected:
-  std::vector<PropertySpec> ownProperties() const override;
+  std::vector<PropertyDescription> ownProperties() const override;
   QVariant ownProperty(const QString& name) const override;
   void setOwnProperty(const QString& name, const QVariant& value) override;
 

@@ -35,7 +35,7 @@ void TimerControl::restart() {
   if (enabled() && interval_ > 0) timer_->start(interval_);
 }
 
-std::vector<Control::PropertySpec> TimerControl::ownProperties() const {
+std::vector<Control::PropertyDescription> TimerControl::ownProperties() const {
   return {{"Interval", ValueType::Integer, 0, {}}};
 }
 

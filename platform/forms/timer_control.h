@@ -23,7 +23,7 @@ class TimerControl : public Control {
   bool running() const;
 
  protected:
-  std::vector<PropertySpec> ownProperties() const override;
+  std::vector<PropertyDescription> ownProperties() const override;
   QVariant ownProperty(const QString& name) const override;
   void setOwnProperty(const QString& name, const QVariant& value) override;
 

@@ -174,12 +174,12 @@ QString matchDefault(const QVariant& stored, const QVariant& def, QVariant& out)
 }
 
 // The window's own properties in a definition.
-struct WindowPropertySpec {
+struct WindowPropertyDescription {
   const char* name;
   ValueType type;
   std::vector<const char*> words;
 };
-const WindowPropertySpec kWindowProperties[] = {
+const WindowPropertyDescription kWindowProperties[] = {
     {"Caption", ValueType::Text, {}},        {"Width", ValueType::Integer, {}},
     {"Height", ValueType::Integer, {}},      {"BorderStyle", ValueType::Enum, {"none", "sizable"}},
     {"ShowInTaskbar", ValueType::Boolean, {}}, {"Icon", ValueType::Picture, {}},
@@ -209,14 +209,14 @@ void Window::build(const WindowDefinition& def) {
     ambientFont_ = gdi::Font{};
     // The window's own properties.
     for (const auto& [key, value] : def.properties.entries()) {
-      const WindowPropertySpec* spec = nullptr;
-      for (const WindowPropertySpec& s : kWindowProperties)
-        if (key.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) spec = &s;
-      if (!spec) throw DefinitionError(name_, def.lineOf(key), QStringLiteral("unknown property \"%1\" of the window").arg(key));
+      const WindowPropertyDescription* desc = nullptr;
+      for (const WindowPropertyDescription& s : kWindowProperties)
+        if (key.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) desc = &s;
+      if (!desc) throw DefinitionError(name_, def.lineOf(key), QStringLiteral("unknown property \"%1\" of the window").arg(key));
       QVariant v;
-      if (QString error = convertPropertyValue(spec->type, spec->words, value, v); !error.isEmpty())
-        throw DefinitionError(name_, def.lineOf(key), QStringLiteral("%1 %2").arg(QLatin1String(spec->name), error));
-      const QString n = QString::fromLatin1(spec->name);
+      if (QString error = convertPropertyValue(desc->type, desc->words, value, v); !error.isEmpty())
+        throw DefinitionError(name_, def.lineOf(key), QStringLiteral("%1 %2").arg(QLatin1String(desc->name), error));
+      const QString n = QString::fromLatin1(desc->name);
       if (n == u"Caption") loaded_->caption = v.toString();
       else if (n == u"Width") loaded_->width = v.toInt();
       else if (n == u"Height") loaded_->height = v.toInt();

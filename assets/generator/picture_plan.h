@@ -29,7 +29,7 @@ enum class DotLayout {
   Rectangle,  // a field filling the picture, for the shapes test
 };
 
-struct PictureSpec {
+struct PicturePlan {
   std::string name;  // file stem: "plate07", "shape2"
   int width = 300;
   int height = 300;
