@@ -1,4 +1,5 @@
 #include "platform/forms/control.h"
+#include "platform/forms/variant_kind.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,22 +19,6 @@ int twipsToPixels(int twips) { return int(std::lround(twips / double(kTwipsPerPi
 int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 namespace {
-
-bool isInteger(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      return true;
-    default:
-      return false;
-  }
-}
 
 QString typeWord(ValueType t) {
   switch (t) {
@@ -65,20 +50,20 @@ bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), 
 QString convertPropertyValue(ValueType type, const std::vector<const char*>& words, const QVariant& in, QVariant& out) {
   switch (type) {
     case ValueType::Integer:
-      if (isInteger(in) && in.toLongLong() >= std::numeric_limits<int>::min() &&
+      if (isIntegerVariant(in) && in.toLongLong() >= std::numeric_limits<int>::min() &&
           in.toLongLong() <= std::numeric_limits<int>::max()) {
         out = int(in.toLongLong());
         return {};
       }
       break;
     case ValueType::Color:
-      if (isInteger(in) && in.toLongLong() >= std::numeric_limits<int>::min() && in.toLongLong() <= 0xFFFFFFFFLL) {
+      if (isIntegerVariant(in) && in.toLongLong() >= std::numeric_limits<int>::min() && in.toLongLong() <= 0xFFFFFFFFLL) {
         out = uint(quint32(in.toLongLong()));
         return {};
       }
       break;
     case ValueType::Number:
-      if (isInteger(in) || in.typeId() == QMetaType::Double || in.typeId() == QMetaType::Float) {
+      if (isIntegerVariant(in) || in.typeId() == QMetaType::Double || in.typeId() == QMetaType::Float) {
         out = in.toDouble();
         return {};
       }
@@ -117,7 +102,7 @@ QString convertPropertyValue(ValueType type, const std::vector<const char*>& wor
           out = int(i);
           return {};
         }
-      } else if (isInteger(in) && in.toLongLong() >= 0 && in.toLongLong() < qlonglong(names.size())) {
+      } else if (isIntegerVariant(in) && in.toLongLong() >= 0 && in.toLongLong() < qlonglong(names.size())) {
         out = int(in.toLongLong());
         return {};
       }

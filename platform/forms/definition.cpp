@@ -1,4 +1,5 @@
 #include "platform/forms/definition.h"
+#include "platform/forms/variant_kind.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -169,27 +170,11 @@ QString quoted(const QString& s) {
   return out + u'"';
 }
 
-bool isIntegerType(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 QString formatDefinitionValue(const QString& key, const QVariant& value) {
   if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-  if (isIntegerType(value)) {
+  if (isIntegerVariant(value)) {
     const qlonglong v = value.toLongLong();
     if (key.endsWith(QStringLiteral("Color"), Qt::CaseInsensitive) && v >= 0 && v <= 0xFFFFFFFFLL)
       return QStringLiteral("0x") + QStringLiteral("%1").arg(qulonglong(v), 8, 16, QChar(u'0')).toUpper();

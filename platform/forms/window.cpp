@@ -1,4 +1,5 @@
 #include "platform/forms/window.h"
+#include "platform/forms/variant_kind.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -105,16 +106,8 @@ namespace {
 enum class ValueClass { Integer, Number, Boolean, Text, Font, Picture, Other };
 
 ValueClass classOf(const QVariant& v) {
+  if (isIntegerVariant(v)) return ValueClass::Integer;
   switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      return ValueClass::Integer;
     case QMetaType::Double:
     case QMetaType::Float:
       return ValueClass::Number;
