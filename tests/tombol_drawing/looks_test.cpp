@@ -1,0 +1,117 @@
+// Every drawing type in every look against the reference GDI, with an empty caption
+// and no picture. The scripts in looks/ are written from the drawing recipes by
+// looks/make_scripts.py, not from this module; looks/cases.txt lists the cases.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+#include "controls/tombol/drawing/tombol_draw.h"
+#include "ppm_file.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral(TINTARO_SOURCE_DIR "/tests/tombol_drawing/looks/");
+
+struct LookCase {
+  std::string picture;
+  int type = 0;
+  std::string look;
+  int w = 0;
+  int h = 0;
+  int scheme = 1;
+  bool soft = false;
+  gdi::ColorRef back = 0;
+  gdi::ColorRef backOver = 0;
+};
+
+std::vector<LookCase> loadCases() {
+  std::vector<LookCase> cases;
+  QFile file(kFolder + QStringLiteral("cases.txt"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return cases;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QStringList f = in.readLine().split(u' ', Qt::SkipEmptyParts);
+    if (f.size() != 9) continue;
+    cases.push_back(LookCase{f[0].toStdString(), f[1].toInt(), f[2].toStdString(), f[3].toInt(), f[4].toInt(),
+                             f[5].toInt(), f[6] == QLatin1String("1"), f[7].toUInt(nullptr, 16),
+                             f[8].toUInt(nullptr, 16)});
+  }
+  return cases;
+}
+
+// The stripes the scripts draw as the parent's pixels behind type 11.
+gdi::Surface stripedBackdrop(int w, int h) {
+  static const gdi::ColorRef kStripes[] = {0x00336699, 0x0099CC33, 0x00CC3366, 0x00FFFFFF};
+  gdi::Surface s = *gdi::Surface::create(w, h);
+  gdi::DC dc(s);
+  for (int x = 0; x < w; x += 7) dc.fillRect(gdi::Rect{x, 0, std::min(x + 7, w), h}, kStripes[(x / 7) % 4]);
+  return s;
+}
+
+// The layout the control gives an empty caption and its focus rectangle.
+gdi::Rect focusBoxOf(int type, int w, int h) {
+  if (type >= 7 && type <= 13) return {3, 3, w - 3, h - 3};
+  if (type == 14) return {6, 6, w - 4, h - 4};
+  return {4, 4, w - 4, h - 4};
+}
+gdi::Rect emptyCaptionBox(int w, int h) {
+  const int x = 1 + (w - 1) / 2, y = 1 + (h - 1) / 2;
+  return {x, y, x, y};
+}
+
+class TypeLooks : public testing::TestWithParam<LookCase> {};
+
+TEST_P(TypeLooks, MatchReference) {
+  const LookCase& c = GetParam();
+  tombol::TombolDrawInput in;
+  in.W = c.w;
+  in.H = c.h;
+  in.buttonType = c.type;
+  in.toneSource.colorScheme = c.scheme;
+  in.toneSource.buttonType = c.type;
+  in.toneSource.softBevel = c.soft;
+  if (c.scheme == tombol::kSchemeCustom) {
+    in.toneSource.backColor = c.back;
+    in.toneSource.backOver = c.backOver;
+  }
+  in.tones = tombol::computeTones(in.toneSource);
+  in.enabled = c.look != "disabled";
+  // With ShowFocusRect the control counts the focus as hovering.
+  in.hasFocus = c.look == "focus" || c.look == "pressedfocus";
+  in.isOver = c.look == "over" || in.hasFocus;
+  in.isDefault = c.look == "default" || c.look == "presseddefault";
+  in.focusBox = focusBoxOf(c.type, c.w, c.h);
+  in.captionBox = emptyCaptionBox(c.w, c.h);
+  const gdi::Surface backdrop = stripedBackdrop(c.w, c.h);
+  in.background = &backdrop;
+
+  gdi::Surface actual = *gdi::Surface::create(c.w, c.h);
+  gdi::DC dc(actual);
+  const int state = c.look.rfind("pressed", 0) == 0 ? tombol::kStatePressed : tombol::kStateNormal;
+  tombol::drawTombol(dc, in, state);
+
+  std::optional<gdi::Surface> expected = readPpm(kFolder + QString::fromStdString(c.picture) + ".ppm");
+  ASSERT_TRUE(expected) << c.picture;
+  ASSERT_EQ(expected->width(), c.w);
+  ASSERT_EQ(expected->height(), c.h);
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      if (actual.at(x, y) != expected->at(x, y) && wrong++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  if (wrong) actual.toImage().save(QString::fromStdString("tombol_look_" + c.picture + ".png"));
+  EXPECT_EQ(wrong, 0) << "first at " << first << "; reference " << c.picture << ".ppm";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TypeLooks, testing::ValuesIn(loadCases()),
+                         [](const testing::TestParamInfo<LookCase>& info) {
+                           const LookCase& c = info.param;
+                           return "Type" + std::to_string(c.type) + "_" + c.look + "_Scheme" + std::to_string(c.scheme) +
+                                  (c.soft ? "Soft_" : "_") + std::to_string(c.w) + "x" + std::to_string(c.h);
+                         });
+
+}  // namespace
