@@ -10,12 +10,16 @@ namespace tombol {
 namespace {
 
 // The DC belongs to the control's surface: what the drawing selects into it is put
-// back afterwards, so that the surface's own pen, brush and text colour survive.
+// back afterwards, so that the surface's own pen, brush, colours and font survive.
 class DcStateKeeper {
  public:
   explicit DcStateKeeper(gdi::DC& dc)
-      : dc_(dc), pen_(dc.pen()), brush_(dc.brush()), text_(dc.textColor()), font_(dc.font()) {}
+      : dc_(dc), pen_(dc.pen()), brush_(dc.brush()), text_(dc.textColor()), bkMode_(dc.bkMode()), font_(dc.font()) {
+    // Captions and their relief are drawn over what lies beneath.
+    dc_.setBkMode(gdi::BkMode::Transparent);
+  }
   ~DcStateKeeper() {
+    dc_.setBkMode(bkMode_);
     dc_.selectPen(pen_);
     dc_.selectBrush(brush_);
     dc_.setTextColor(text_);
@@ -29,6 +33,7 @@ class DcStateKeeper {
   gdi::Pen pen_;
   gdi::Brush brush_;
   gdi::ColorRef text_;
+  gdi::BkMode bkMode_;
   gdi::Font font_;
 };
 
