@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/tombol/drawing/recipe_notation.h"
 #include "controls/tombol/drawing/tombol_tones.h"
 
 namespace {
@@ -141,5 +142,28 @@ TEST_P(SchemeTones, MatchTheToneTable) {
 
 INSTANTIATE_TEST_SUITE_P(Schemes, SchemeTones, testing::ValuesIn(kSchemes),
                          [](const testing::TestParamInfo<SchemeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The ramps' row offsets: -(span / H) x i to the nearest integer, halves to even,
+// in single precision.
+TEST(RampOffset, RoundsTheSinglePrecisionProductHalvesToEven) {
+  struct Row {
+    int span, height, row, offset;
+  };
+  const Row rows[] = {
+      {25, 28, 1, -1},   {25, 28, 28, -25}, {58, 28, 14, -29},
+      {25, 50, 1, 0},    // -0.5 goes to the even 0
+      {25, 50, 3, -2},   // -1.5 goes to -2
+      {25, 30, 9, -8},   // 7.5 exactly in single precision; a double product of the step gives 7.4999998
+      {25, 30, 21, -18}, // likewise 17.5
+      {58, 1, 1, -58},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(tombol::detail::rampOffset(r.span, r.height, r.row), r.offset)
+        << r.span << " over " << r.height << ", row " << r.row;
+}
 
 }  // namespace

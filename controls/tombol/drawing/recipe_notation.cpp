@@ -61,11 +61,14 @@ void oval(DrawContext& cx, gdi::ColorRef pen, gdi::ColorRef brush) {
   cx.dc.selectBrush(gdi::Brush{});
 }
 
-// The step is a single-precision quotient; it is widened to double before it is
-// multiplied by the row, so the product itself adds no rounding of its own.
+// The step is a single-precision quotient and its product with the row stays in
+// single precision. That product lands on the true halves where the exact ramp has
+// them (25 / 30 x 9 = 7.5 rounds to 8), while a double product of the slightly
+// short single step would fall just below them (7.4999998 rounds to 7).
 int rampOffset(int span, int height, int i) {
   const float step = float(span) / float(height);
-  return gdi::roundHalfEven(-double(step) * double(i));
+  const float offset = -step * float(i);
+  return gdi::roundHalfEven(offset);
 }
 
 void ramp(DrawContext& cx, gdi::ColorRef base, int span, bool proportional) {

@@ -22,6 +22,7 @@ Type 11 draws over a striped backdrop that the test builds in the same way
 
 import hashlib
 import os
+import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -92,10 +93,13 @@ class Tones:
         return make(*[min(level + (255 - level) * x // 255, 255) for x in channels(c)])
 
 
+def single(x):
+    return struct.unpack('f', struct.pack('f', x))[0]
+
+
 def ramp_step(span, h, i):
-    import struct
-    step = struct.unpack('f', struct.pack('f', span / h))[0]  # single precision
-    return int(round(-step * i))
+    """-(span / H) x i, step and product in single precision, halves to even."""
+    return int(round(single(-single(span / h) * i)))
 
 
 class Script:
@@ -383,7 +387,9 @@ SETTINGS = [
     (2, 0, 0x00A0C8E0, 0x0060A0F0),
     (3, 1, 0, 0),
 ]
-SIZES = [(83, 28), (50, 21)]
+SIZES = [(83, 28), (50, 21), (60, 30)]
+# The ramps of types 3 and 14 land exactly on halves at a height of 30.
+RAMP_TYPES = (3, 14)
 
 
 def main():
@@ -393,6 +399,8 @@ def main():
             for scheme, soft, back, back_over in SETTINGS:
                 for w, h in SIZES:
                     if (w, h) != SIZES[0] and scheme != 1:
+                        continue
+                    if h == 30 and btype not in RAMP_TYPES:
                         continue
                     s = draw(btype, look, w, h, scheme, soft, back, back_over)
                     text = '\n'.join(s.lines) + '\n'
