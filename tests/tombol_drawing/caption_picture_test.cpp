@@ -292,4 +292,25 @@ TEST(Picture, CaptionOverThePictureIsDrawnAgainOnTop) {
   EXPECT_TRUE(boundsOf(draw(in, tombol::kStateNormal), kFore).isEmpty()) << "the picture covers the caption";
 }
 
+// Type 10 draws no caption of its own: a caption over its picture comes back in the
+// caption state of the drawing before, and that state is handed on.
+TEST(Picture, TypeWithoutCaptionRedrawsTheCaptionInThePreviousState) {
+  tombol::TombolDrawInput in = input(10, QStringLiteral("Ok"));
+  in.pictureNormal = square(kRed);
+  in.picX = in.picY = kSpot;
+  in.picW = in.picH = 2;
+  in.picturePosition = 4;
+  in.captionState = 3;  // engraved: highlight one pixel lower right, shadow in place
+  gdi::Surface s = *gdi::Surface::create(kW, kH);
+  gdi::DC dc(s);
+  dc.selectFont(captionFont());
+  EXPECT_EQ(tombol::drawTombol(dc, in, tombol::kStateNormal).captionState, 3);
+  EXPECT_FALSE(boundsOf(s, in.tones.HighlightTone).isEmpty());
+  EXPECT_FALSE(boundsOf(s, in.tones.ShadowTone).isEmpty());
+  EXPECT_TRUE(boundsOf(s, kFore).isEmpty());
+
+  in.buttonType = 1;
+  EXPECT_EQ(tombol::drawTombol(dc, in, tombol::kStatePressed).captionState, 2);
+}
+
 }  // namespace

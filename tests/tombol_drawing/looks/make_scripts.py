@@ -387,7 +387,7 @@ SETTINGS = [
     (2, 0, 0x00A0C8E0, 0x0060A0F0),
     (3, 1, 0, 0),
 ]
-SIZES = [(83, 28), (50, 21), (60, 30)]
+SIZES = [(83, 28), (50, 21), (60, 30), (9, 7)]
 # The ramps of types 3 and 14 land exactly on halves at a height of 30.
 RAMP_TYPES = (3, 14)
 
@@ -401,6 +401,9 @@ def main():
                     if (w, h) != SIZES[0] and scheme != 1:
                         continue
                     if h == 30 and btype not in RAMP_TYPES:
+                        continue
+                    # A button smaller than its own frames: lines and fills of negative length.
+                    if h == 7 and look not in ('disabled', 'normal', 'pressed'):
                         continue
                     s = draw(btype, look, w, h, scheme, soft, back, back_over)
                     text = '\n'.join(s.lines) + '\n'
