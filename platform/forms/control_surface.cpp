@@ -70,6 +70,10 @@ void ControlSurface::setMouseIcon(gdi::Picture icon) {
   mouseIcon_ = std::move(icon);
   if (site_) site_->mousePointerChanged();
 }
+void ControlSurface::setCursorPicture(std::optional<CursorPicture> cursor) {
+  cursorPicture_ = std::move(cursor);
+  if (site_) site_->mousePointerChanged();
+}
 void ControlSurface::setEnabled(bool enabled) {
   enabled_ = enabled;
   if (site_) site_->enabledChanged();
@@ -119,6 +123,12 @@ QImage ControlSurface::composedImage() const {
     }
   }
   return out;
+}
+
+void ControlSurface::setAccessKeys(const QString& keys) {
+  if (keys == accessKeys_) return;
+  accessKeys_ = keys;
+  if (site_) site_->accessKeysChanged();
 }
 
 }  // namespace forms

@@ -27,6 +27,13 @@ enum class BackStyle { Transparent = 0, Opaque = 1 };
 // Mouse pointer kinds of a surface (0 default, 1 arrow, ... 99 custom picture).
 enum class CursorKind { Default = 0, Arrow = 1, Cross = 2, IBeam = 3, Hand = 32649, Custom = 99 };
 
+// A cursor with its own see-through pixels and hot spot (as a cursor resource holds
+// it). Shown for the custom pointer in preference to the mouse icon.
+struct CursorPicture {
+  QImage image;  // ARGB32
+  gdi::Point hotSpot;
+};
+
 class ControlSurface {
  public:
   ControlSurface();
@@ -74,8 +81,14 @@ class ControlSurface {
   void setMousePointer(CursorKind kind);
   const gdi::Picture& mouseIcon() const { return mouseIcon_; }
   void setMouseIcon(gdi::Picture icon);
+  const std::optional<CursorPicture>& cursorPicture() const { return cursorPicture_; }
+  void setCursorPicture(std::optional<CursorPicture> cursor);
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // The access keys (AccessKeys): characters that, pressed with Alt anywhere on the
+  // window, reach the control's accessKeyPressed(). Empty: none.
+  const QString& accessKeys() const { return accessKeys_; }
+  void setAccessKeys(const QString& keys);
 
   // Draws `picture` at (x, y) at its own size (PaintPicture).
   void paintPicture(const gdi::Surface& picture, int x, int y);
@@ -113,7 +126,9 @@ class ControlSurface {
   std::optional<gdi::Surface> maskPicture_;
   CursorKind mousePointer_ = CursorKind::Default;
   gdi::Picture mouseIcon_;
+  std::optional<CursorPicture> cursorPicture_;
   bool enabled_ = true;
+  QString accessKeys_;
   std::optional<gdi::Region> windowRegion_;
   ControlSite* site_ = nullptr;
 };

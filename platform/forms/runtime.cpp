@@ -33,6 +33,11 @@ class Runtime::MouseFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Once the pointer has left a window, only the platform knows where it is.
+    if (event->type() == QEvent::Leave && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+      seen = false;
+      return false;
+    }
     switch (event->type()) {
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:

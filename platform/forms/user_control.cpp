@@ -10,6 +10,17 @@ void UserControl::setSite(ControlSite* site) {
   surface_.setSite(site);
 }
 
+bool ControlSite::cursorOverControl(const ControlSurface& surface) const {
+  const gdi::Point p = screenToClient(cursorPosScreen());
+  if (p.x < 0 || p.y < 0 || p.x >= surface.image().width() || p.y >= surface.image().height()) return false;
+  const auto& region = surface.windowRegion();
+  return !region || region->contains(p.x, p.y);
+}
+
+ContainerColours ControlSite::containerColours() const {
+  return {gdi::systemColor(15).value_or(0), gdi::systemColor(18).value_or(0)};
+}
+
 QVariant UserControl::property(const QString&) const { return {}; }
 bool UserControl::setProperty(const QString&, const QVariant&) { return false; }
 

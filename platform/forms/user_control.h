@@ -8,7 +8,10 @@
 //   created()                      right after construction
 //   initProperties()               a new instance without stored properties, or
 //   readProperties(bag)            an instance loaded from a window definition
-//   resized() / shown()            size changes and the first show
+//   resized() / shown()            size changes and every show
+//   hidden()                       the control is hidden
+//   ambientChanged()               the host's ambient properties changed
+//   accessKeyPressed()             one of the surface's access keys was pressed
 //   terminated()                   before destruction
 // Input arrives through the handler functions below, in the delivery orders of the
 // runtime (a click is press, release, click; a double click is press, release, click,
@@ -18,6 +21,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/forms/control_surface.h"
@@ -45,7 +49,15 @@ class ControlError : public std::runtime_error {
 struct AmbientProperties {
   QString displayName;
   gdi::Font font;
-  bool userMode = true;  // false in design mode
+  bool userMode = true;          // false in design mode
+  bool displayAsDefault = false;  // the host shows the control as its default button
+};
+
+// The colours of the container's own device context: its background and text colour,
+// as a control that draws "in its parent's colours" reads them.
+struct ContainerColours {
+  gdi::ColorRef back = 0;
+  gdi::ColorRef text = 0;
 };
 
 // What a control needs from the place it sits in.
@@ -68,6 +80,22 @@ class ControlSite {
   // input, and shows the new pointer).
   virtual void enabledChanged() {}
   virtual void mousePointerChanged() {}
+  // The surface's access keys changed (the host listens for the new ones).
+  virtual void accessKeysChanged() {}
+  // WindowFromPoint(GetCursorPos()) is the control's own window. By default: the
+  // pointer lies on the surface (inside its window region, when it has one).
+  virtual bool cursorOverControl(const ControlSurface& surface) const;
+  // The container's colours; by default the desktop's button face and button text.
+  virtual ContainerColours containerColours() const;
+  // The container's pixels behind the control: width x height from the control's
+  // top-left corner, drawn without the control. nullopt when there is no container.
+  virtual std::optional<gdi::Surface> containerPixels(int width, int height) {
+    (void)width, (void)height;
+    return std::nullopt;
+  }
+  // Moves the keyboard focus to the next (or the previous) control in tab order, as
+  // the keystrokes Tab and Shift+Tab would.
+  virtual void moveFocus(bool forward) { (void)forward; }
 };
 
 // Mouse buttons and shift state as the handlers receive them.
@@ -111,6 +139,9 @@ class UserControl {
   virtual void resized() {}
   virtual void shown() {}
   virtual void paintRequested() {}
+  virtual void hidden() {}
+  virtual void ambientChanged() {}
+  virtual void accessKeyPressed() {}
   virtual void terminated() {}
 
   // --- input (called by the host) -----------------------------------------------------

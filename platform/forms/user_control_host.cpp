@@ -1,11 +1,16 @@
 #include "platform/forms/user_control_host.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QShortcut>
 
 #include "platform/forms/runtime.h"
 #include "platform/forms/user_control_widget.h"
 #include "platform/forms/window.h"
+
+#include <algorithm>
 
 namespace forms {
 
@@ -196,6 +201,9 @@ void UserControlHost::applyCursor() {
   const ControlSurface& s = control_->surface();
   if (s.mousePointer() == CursorKind::Default)
     widget_->unsetCursor();
+  else if (s.mousePointer() == CursorKind::Custom && s.cursorPicture())
+    widget_->setCursor(QCursor(QPixmap::fromImage(s.cursorPicture()->image), s.cursorPicture()->hotSpot.x,
+                               s.cursorPicture()->hotSpot.y));
   else
     widget_->setCursor(cursorFor(s.mousePointer(), s.mouseIcon()));
 }
@@ -210,6 +218,66 @@ void UserControlHost::enabledChanged() {
     if (widget_->hasFocus()) widget_->clearFocus();
     Runtime::current().releaseCaptureOf(this);
   }
+}
+
+// Alt with an access key, anywhere on the window, reaches the control while it is
+// enabled.
+void UserControlHost::accessKeysChanged() {
+  for (QShortcut* s : accessShortcuts_) delete s;
+  accessShortcuts_.clear();
+  if (!widget_) return;
+  for (const QChar key : control_->surface().accessKeys()) {
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key.toUpper()), widget_);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, widget_, [this] {
+      if (!detached_ && loaded_ && control_->surface().enabled())
+        Runtime::current().guarded([&] { control_->accessKeyPressed(); });
+    });
+    accessShortcuts_.push_back(shortcut);
+  }
+}
+
+// The widget under the pointer is this control's own (its mask and the see-through
+// holes decide, as they decide where mouse input goes).
+bool UserControlHost::cursorOverControl(const ControlSurface&) const {
+  if (detached_ || !widget_ || !widget_->isVisible()) return false;
+  return QApplication::widgetAt(Runtime::current().lastCursorPos()) == widget_;
+}
+
+// The container's device context carries its own colours: a hosted control's surface
+// colours, or for a window the desktop's button face and button text, which is what
+// windows are drawn in.
+ContainerColours UserControlHost::containerColours() const {
+  if (auto* container = dynamic_cast<const UserControlHost*>(parent())) {
+    const ControlSurface& s = container->control().surface();
+    return {gdi::translateOleColor(s.backColor()).value_or(0), gdi::translateOleColor(s.foreColor()).value_or(0)};
+  }
+  return ControlSite::containerColours();
+}
+
+// What the container draws behind the control: the container widget renders the
+// rectangle itself (with every other child, but not this control when the control
+// has made itself zero-high first).
+std::optional<gdi::Surface> UserControlHost::containerPixels(int width, int height) {
+  if (!widget_ || !widget_->parentWidget()) return std::nullopt;
+  std::optional<gdi::Surface> copy = gdi::Surface::create(width, height, 0);
+  if (!copy) return std::nullopt;
+  const QImage shot = widget_->parentWidget()->grab(QRect(widget_->pos(), QSize(width, height))).toImage();
+  const gdi::Surface grabbed = gdi::Surface::fromImage(shot);
+  const int w = std::min(width, grabbed.width()), h = std::min(height, grabbed.height());
+  for (int y = 0; y < h; ++y) std::copy_n(grabbed.row(y), w, copy->row(y));
+  return copy;
+}
+
+void UserControlHost::moveFocus(bool forward) {
+  if (!widget_) return;
+  QWidget* from = widget_;
+  QWidget* to = from;
+  // The next (or previous) widget in the window's focus chain that takes Tab focus.
+  do {
+    to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
+  } while (to != from && !((to->focusPolicy() & Qt::TabFocus) && to->isVisible() && to->isEnabled()));
+  if (to != from) to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 }  // namespace forms

@@ -15,9 +15,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/user_control.h"
+
+class QShortcut;
 
 namespace forms {
 
@@ -76,6 +79,11 @@ class UserControlHost : public Control, public ControlSite {
   void setCursor(CursorKind kind) override;
   void enabledChanged() override;
   void mousePointerChanged() override;
+  void accessKeysChanged() override;
+  bool cursorOverControl(const ControlSurface& surface) const override;
+  ContainerColours containerColours() const override;
+  std::optional<gdi::Surface> containerPixels(int width, int height) override;
+  void moveFocus(bool forward) override;
 
   // After an unload: the control gets no more input or notifications, even while the
   // handler that unloaded the window is still running.
@@ -91,6 +99,7 @@ class UserControlHost : public Control, public ControlSite {
 
   std::unique_ptr<UserControl> control_;
   Widget* widget_;
+  std::vector<QShortcut*> accessShortcuts_;  // owned by the widget
   bool loaded_ = false;
   bool detached_ = false;
   bool syncingSize_ = false;

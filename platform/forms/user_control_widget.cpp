@@ -158,7 +158,11 @@ void UserControlHost::Widget::mousePressEvent(QMouseEvent* e) {
 void UserControlHost::Widget::mouseDoubleClickEvent(QMouseEvent* e) {
   if (!acceptsInput() || e->button() != Qt::LeftButton) return;
   clickArmed_ = false;
+  // A control that takes the mouse on a double click treats it as a new press: its
+  // release then ends in a click, as for a single click.
+  const bool heldBefore = host->hasCapture();
   control()->dblClick();
+  if (host && !heldBefore && host->hasCapture()) clickArmed_ = true;
 }
 
 void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) {
@@ -221,6 +225,7 @@ void UserControlHost::Widget::showEvent(QShowEvent* e) {
 void UserControlHost::Widget::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   if (host) Runtime::current().releaseCaptureOf(host);
+  if (host && !host->detached_ && host->loaded_) host->control_->hidden();
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/resources/program_bitmaps.h"
+#include "platform/resources/program_cursors.h"
 
 namespace resources {
 
@@ -32,6 +33,7 @@ ResourceTable& programResources() {
   static ResourceTable table = [] {
     ResourceTable t;
     addProgramBitmaps(t);
+    addProgramCursors(t);
     return t;
   }();
   return table;
