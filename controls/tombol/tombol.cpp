@@ -328,13 +328,8 @@ void Tombol::measurePicture() {
 }
 
 void Tombol::layOut() {
-  gdi::DC& dc = surface().hdc();
   layout_.layoutCaption(props_.caption, props_.picturePosition, props_.pictureNormal || props_.pictureOver,
-                        [&dc](const QString& text, const gdi::Rect& box) {
-                          gdi::Rect measured = box;
-                          dc.drawText(text, measured, gdi::dt::kCalcRect | gdi::dt::kWordBreak);
-                          return measured;
-                        });
+                        measureWith(surface().hdc()));
 }
 
 }  // namespace tombol

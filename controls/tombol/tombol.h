@@ -21,9 +21,6 @@
 
 namespace tombol {
 
-// The look a redraw is asked for (the drawing itself decides on disabled).
-enum DrawState : std::uint8_t { kStateNormal = 0, kStatePressed = 2 };
-
 // Transient interaction state, never persisted.
 struct InteractionState {
   std::uint8_t lastButton = 0;  // mouse button of the last press: 1 left, 2 right, 4 middle
@@ -34,6 +31,7 @@ struct InteractionState {
   QString lastCaption;
   bool canRedraw = false;
   bool capturingBackground = false;
+  std::uint8_t captionState = 0;  // caption state of the last caption drawing
 };
 
 class Tombol : public forms::UserControl {
@@ -163,7 +161,7 @@ class Tombol : public forms::UserControl {
 
   // Repaints the whole button in `state` (normal or pressed); unless forced, a redraw
   // that would show the same state and caption as the last one is skipped.
-  void redraw(std::uint8_t state, bool force);
+  void redraw(int state, bool force);
 
  private:
   void announce(const char* name) { propertyChanged(QString::fromLatin1(name)); }
@@ -180,8 +178,8 @@ class Tombol : public forms::UserControl {
   void actAsClick();
   void invertValueIfCheckBox();
   void raiseMouseEvent(const char* name, short button, short shift, float x, float y);
-  ToneInputs toneInputs() const;
-  TombolDrawInput drawInput() const;
+  ToneSource toneSource() const;
+  TombolDrawInput drawInput();
 
   TombolProperties props_;
   InteractionState state_;

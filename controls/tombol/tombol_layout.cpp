@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/gdi/dc.h"
+
 namespace tombol {
 
 namespace {
@@ -24,6 +26,14 @@ bool blankCaption(const QString& caption) {
 }
 
 }  // namespace
+
+MeasureText measureWith(gdi::DC& dc) {
+  return [&dc](const QString& text, const gdi::Rect& box) {
+    gdi::Rect measured = box;
+    dc.drawText(text, measured, gdi::dt::kCalcRect | gdi::dt::kWordBreak);
+    return measured;
+  };
+}
 
 gdi::Rect focusBoxFor(std::int32_t buttonType, int w, int h) {
   const gdi::Rect client{0, 0, w, h};

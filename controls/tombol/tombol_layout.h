@@ -12,6 +12,10 @@
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/region.h"
 
+namespace gdi {
+class DC;
+}
+
 namespace tombol {
 
 // Picture positions relative to the caption.
@@ -21,6 +25,8 @@ enum PicturePosition : std::int32_t { kPictureLeft = 0, kPictureRight = 1, kPict
 // Measures `text` word-wrapped within `box` and returns the box widened or heightened
 // to fit it (DrawText's calculation).
 using MeasureText = std::function<gdi::Rect(const QString& text, const gdi::Rect& box)>;
+// DrawText's word-wrapping calculation with the font selected into `dc`.
+MeasureText measureWith(gdi::DC& dc);
 
 struct TombolLayout {
   int width = 0;   // W: the client rectangle's right

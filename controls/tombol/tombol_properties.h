@@ -7,13 +7,11 @@
 
 #include <cstdint>
 
+#include "controls/tombol/drawing/tombol_tones.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/surface.h"
 
 namespace tombol {
-
-// Colour schemes: how the working tones are made.
-enum ColorScheme : std::int32_t { kSchemeSystem = 1, kSchemeCustom = 2, kSchemeFixed = 3, kSchemeParent = 4 };
 
 inline constexpr gdi::OleColor kDefaultMaskColor = 0x00C0C0C0;
 inline constexpr std::int32_t kDefaultButtonType = 2;

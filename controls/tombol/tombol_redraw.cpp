@@ -7,16 +7,16 @@
 
 namespace tombol {
 
-void Tombol::redraw(std::uint8_t state, bool force) {
+void Tombol::redraw(int state, bool force) {
   // A check box that is on always shows pressed.
   if (props_.checkBoxBehaviour && props_.value) state = kStatePressed;
   // Mouse moves that change neither the look nor the caption paint nothing.
   const bool same = props_.caption == state_.lastCaption && state == state_.lastState;
   if ((!force && same) || layout_.height == 0 || !state_.canRedraw) return;
-  state_.lastState = state;
+  state_.lastState = std::uint8_t(state);
   state_.lastCaption = props_.caption;
   surface().cls();
-  drawTombol(surface().hdc(), drawInput(), state);
+  state_.captionState = std::uint8_t(drawTombol(surface().hdc(), drawInput(), state).captionState);
   surface().refresh();
 }
 
@@ -50,8 +50,8 @@ void Tombol::captureBackground() {
 }
 
 // Scheme 4 reads the container's colours each time the tones are made.
-ToneInputs Tombol::toneInputs() const {
-  ToneInputs in;
+ToneSource Tombol::toneSource() const {
+  ToneSource in;
   in.colorScheme = props_.colorScheme;
   in.buttonType = props_.buttonType;
   in.softBevel = props_.softBevel;
@@ -62,19 +62,57 @@ ToneInputs Tombol::toneInputs() const {
   in.maskColor = props_.maskColor;
   if (props_.colorScheme == kSchemeParent && site()) {
     const forms::ContainerColours parent = site()->containerColours();
-    in.parentBack = parent.back;
-    in.parentText = parent.text;
+    in.parentBackColor = parent.back;
+    in.parentTextColor = parent.text;
   }
   return in;
 }
 
-void Tombol::makeTones() { tones_ = computeTones(toneInputs()); }
+void Tombol::makeTones() { tones_ = computeTones(toneSource()); }
 
-TombolDrawInput Tombol::drawInput() const {
+TombolDrawInput Tombol::drawInput() {
   TombolDrawInput in;
-  in.tones = toneInputs();
-  in.width = layout_.width;
-  in.height = layout_.height;
+  in.W = layout_.width;
+  in.H = layout_.height;
+  in.buttonType = props_.buttonType;
+  in.tones = tones_;
+  in.toneSource = toneSource();
+  in.enabled = props_.enabled;
+  in.isOver = state_.isOver;
+  in.hasFocus = state_.hasFocus;
+  in.showFocusRect = props_.showFocusRect;
+  in.isDefault = ambient().displayAsDefault;
+  in.checkBoxBehaviour = props_.checkBoxBehaviour;
+  in.value = props_.value;
+  in.captionState = state_.captionState;
+  in.caption = props_.caption;
+  in.focusBox = layout_.focusBox;
+  in.captionBox = layout_.captionBox;
+  // Type 14 shown as the default button writes its caption in bold, centred as a
+  // bold caption would be laid out; the button's own font and layout stay as they are.
+  in.layoutBoldCaption = [this] {
+    gdi::DC& dc = surface().hdc();
+    const gdi::Font normal = dc.font();
+    gdi::Font bold = normal;
+    bold.bold = true;
+    dc.selectFont(bold);
+    TombolLayout boldLayout = layout_;
+    boldLayout.layoutCaption(props_.caption, props_.picturePosition, false, measureWith(dc));
+    dc.selectFont(normal);
+    return boldLayout.captionBox;
+  };
+  in.pictureNormal = TombolPicture(props_.pictureNormal);
+  in.pictureOver = TombolPicture(props_.pictureOver);
+  in.picX = layout_.picX;
+  in.picY = layout_.picY;
+  in.picW = layout_.picW;
+  in.picH = layout_.picH;
+  in.picturePosition = props_.picturePosition;
+  in.specialEffect = props_.specialEffect;
+  in.useMaskColor = props_.useMaskColor;
+  in.useGreyscale = props_.useGreyscale;
+  in.maskColor = props_.maskColor;
+  in.background = background_ ? &*background_ : nullptr;
   return in;
 }
 
