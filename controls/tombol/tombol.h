@@ -120,6 +120,9 @@ class Tombol : public forms::UserControl {
   void setValue(bool v);
 
   // --- by name, for window definitions and tools -------------------------------------
+  // The short key a property is persisted under ("ButtonType" gives "BTYPE"); a key or
+  // an unknown name comes back unchanged.
+  static QString persistenceKey(const QString& propertyName);
   QVariant property(const QString& name) const override;
   bool setProperty(const QString& name, const QVariant& value) override;
 

@@ -32,6 +32,21 @@ gdi::Picture readPicture(const forms::PropertyBag& bag, const char* k) {
 
 }  // namespace
 
+QString Tombol::persistenceKey(const QString& propertyName) {
+  static const char* const kKeys[][2] = {
+      {"BackColor", "BCOL"},      {"BackOver", "BCOLO"},          {"ForeColor", "FCOL"},
+      {"ForeOver", "FCOLO"},      {"MaskColor", "MCOL"},          {"ButtonType", "BTYPE"},
+      {"Caption", "TX"},          {"Enabled", "ENAB"},            {"Font", "FONT"},
+      {"ColorScheme", "COLTYPE"}, {"ShowFocusRect", "FOCUSR"},    {"MousePointer", "MPTR"},
+      {"MouseIcon", "MICON"},     {"HandPointer", "HAND"},        {"SoftBevel", "SOFT"},
+      {"PictureNormal", "PICN"},  {"PictureOver", "PICH"},        {"PicturePosition", "PICPOS"},
+      {"UseMaskColor", "UMCOL"},  {"UseGreyscale", "NGREY"},      {"SpecialEffect", "FX"},
+      {"CheckBoxBehaviour", "CHECK"}, {"Value", "VALUE"}};
+  for (const auto& [name, k] : kKeys)
+    if (propertyName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return key(k);
+  return propertyName;
+}
+
 void Tombol::readProperties(const forms::PropertyBag& bag) {
   // The hover colours default to the colours just read, so that a definition written
   // without them hovers in its own colours rather than the desktop's.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/tombol/tombol.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
 
@@ -11,10 +12,11 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<forms::UserControl>()>;
 
-// One line per control; XPFrame and Tombol join here when they are linked in.
+// One line per control.
 const std::vector<std::pair<QString, Factory>>& factories() {
   static const std::vector<std::pair<QString, Factory>> table = {
       {QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); }},
+      {QStringLiteral("Tombol"), [] { return std::make_unique<tombol::Tombol>(); }},
       // The frame paints when it is resized, as a window's host wires it; it ignores paint requests.
       {QStringLiteral("XPFrame"),
        [] {
@@ -38,4 +40,9 @@ QStringList knownControls() {
   QStringList names;
   for (const auto& [name, make] : factories()) names << name;
   return names;
+}
+
+QString persistenceKey(const forms::UserControl& control, const QString& name) {
+  if (dynamic_cast<const tombol::Tombol*>(&control)) return tombol::Tombol::persistenceKey(name);
+  return name;
 }

@@ -10,3 +10,7 @@
 
 std::unique_ptr<forms::UserControl> createControl(const QString& className);
 QStringList knownControls();
+
+// The key under which `control` keeps the property `name` in a property bag (the
+// short keys of Tombol); other controls keep their properties under their names.
+QString persistenceKey(const forms::UserControl& control, const QString& name);

@@ -18,7 +18,8 @@ constexpr int kBadArguments = 2;
 void printUsage(std::FILE* out) {
   std::fprintf(out,
                "Usage: render-control CONTROL --size WxH [--set Key=Value ...] [--down] [--over]\n"
-               "                      [--focus] [--disabled] [--default] [--mask MASK.pgm] OUT.ppm\n"
+               "                      [--focus] [--disabled] [--default] [--as-default]\n"
+               "                      [--mask MASK.pgm] OUT.ppm\n"
                "\n"
                "Creates CONTROL (one of: %s) at W x H pixels, sets its properties by name,\n"
                "brings it into the asked interaction state, repaints it once and writes its image\n"
@@ -27,15 +28,21 @@ void printUsage(std::FILE* out) {
                "  --set Key=Value  a property; numbers are decimal or 0x-hex, True/False for\n"
                "                   booleans, anything else is a string (repeatable). The values are\n"
                "                   read from a property bag, as a window definition restores a control\n"
-               "                   (no presets are applied). Picture and MouseIcon take an image file.\n"
-               "  --down           pressed (mouse button held)\n"
+               "                   (no presets are applied), and the control is then shown. Tombol\n"
+               "                   takes its property names or its short keys (ButtonType or BTYPE).\n"
+               "                   Picture, MouseIcon, PictureNormal and PictureOver take an image file.\n"
+               "  --down           pressed (left mouse button held on it)\n"
                "  --over           hovered (pointer over the control)\n"
                "  --focus          has the keyboard focus\n"
                "  --disabled       Enabled = False\n"
                "  --default        create it as a new instance (its creation values) and apply the\n"
                "                   --set values through the property setters in order, as a designer\n"
                "                   would (presets apply)\n"
-               "  --help           this text\n",
+               "  --as-default     the host shows it as its default button (Tombol)\n"
+               "  --help           this text\n"
+               "\n"
+               "Tombol type 11 looks through to what lies behind it: here a plain area in the\n"
+               "desktop's button-face colour.\n",
                knownControls().join(QStringLiteral(", ")).toLocal8Bit().constData());
 }
 
@@ -44,7 +51,7 @@ struct Options {
   int width = 0;
   int height = 0;
   std::vector<std::pair<QString, QString>> settings;
-  bool down = false, over = false, focus = false, disabled = false, fresh = false;
+  bool down = false, over = false, focus = false, disabled = false, fresh = false, asDefault = false;
   QString mask;
   QString out;
 };
@@ -94,6 +101,8 @@ std::optional<Options> parse(const QStringList& args, QString& error) {
       o.disabled = true;
     } else if (a == QLatin1String("--default")) {
       o.fresh = true;
+    } else if (a == QLatin1String("--as-default")) {
+      o.asDefault = true;
     } else if (a.startsWith(QLatin1String("--"))) {
       error = QStringLiteral("unknown option ") + a;
       return std::nullopt;
@@ -120,6 +129,7 @@ class ToolSite : public forms::ControlSite {
   forms::AmbientProperties ambient() const override {
     forms::AmbientProperties a;
     a.displayName = displayName;
+    a.displayAsDefault = displayAsDefault;
     return a;
   }
   void propertyChanged(const QString&) override {}
@@ -133,17 +143,23 @@ class ToolSite : public forms::ControlSite {
   gdi::Point cursorPosScreen() const override { return pointer; }
   gdi::Point screenToClient(gdi::Point s) const override { return s; }
   void setCursor(forms::CursorKind) override {}
+  // There is no window behind the control: its container is a plain button-face area.
+  std::optional<gdi::Surface> containerPixels(int width, int height) override {
+    return gdi::Surface::create(width, height, containerColours().back);
+  }
 
   QString displayName;
+  bool displayAsDefault = false;
   gdi::Point pointer{-100000, -100000};
   bool captured = false;
 };
 
 // Picture properties name an image file; an empty name is no picture.
 std::optional<QVariant> pictureValue(const QString& key, const QString& text) {
-  if (key.compare(QLatin1String("Picture"), Qt::CaseInsensitive) != 0 &&
-      key.compare(QLatin1String("MouseIcon"), Qt::CaseInsensitive) != 0)
-    return std::nullopt;
+  bool picture = false;
+  for (const char* name : {"Picture", "MouseIcon", "PictureNormal", "PictureOver", "PICN", "PICH", "MICON"})
+    picture = picture || key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+  if (!picture) return std::nullopt;
   if (text.isEmpty()) return QVariant::fromValue(gdi::Picture());
   const QImage image(text);
   if (image.isNull()) return QVariant();
@@ -214,6 +230,7 @@ int main(int argc, char** argv) {
 
   ToolSite site;
   site.displayName = control->className() + QStringLiteral("1");
+  site.displayAsDefault = o->asDefault;
   control->setSite(&site);
   control->created();
   std::vector<std::pair<QString, QVariant>> values;
@@ -241,10 +258,12 @@ int main(int argc, char** argv) {
     }
   } else {
     forms::PropertyBag bag;
-    for (const auto& [key, value] : values) bag.set(key, value);
+    for (const auto& [key, value] : values) bag.set(persistenceKey(*control, key), value);
     control->readProperties(bag);
     control->surface().setSizePixels(o->width, o->height);
   }
+  // Shown, as a window shows its controls once they are loaded.
+  control->shown();
 
   // The states go through the control's own input handlers, in the order a user
   // would produce them: pointer over it, focus, mouse button down.
