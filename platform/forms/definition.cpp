@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
 #include <limits>
 
 #include "platform/gdi/font.h"
@@ -140,7 +141,15 @@ bool parseValue(const QString& text, QVariant& out, QString& error) {
     return true;
   }
   if (kNumber.match(text).hasMatch()) {
-    out = text.toDouble();
+    // A number too large for a double would come back as infinity, which the format
+    // cannot write back.
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+      error = QStringLiteral("%1 is out of range").arg(text);
+      return false;
+    }
+    out = v;
     return true;
   }
   if (auto m = kPicture.match(text); m.hasMatch()) {

@@ -216,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"missing_value", "window Demo\n  Caption:\n", 2, "missing"},
         ErrorCase{"not_a_value", "window Demo\n  Width: 12px\n", 2, "is not a value"},
         ErrorCase{"long_hex", "window Demo\n  BackColor: 0x123456789\n", 2, "is not a value"},
+        ErrorCase{"number_beyond_double", "window Demo\n  Ratio: 1e999\n", 2, "out of range"},
         ErrorCase{"font_without_size", "window Demo\n  Font: font(\"Tahoma\")\n", 2, "point size"},
         ErrorCase{"font_bad_style", "window Demo\n  Font: font(\"Tahoma\", 8, heavy)\n", 2, "not a font style"},
         ErrorCase{"twice", "window Demo\n  Width: 1\n  width: 2\n", 3, "given twice"},
