@@ -138,16 +138,16 @@ bool loadIconBitmap(IconSurface& icon, const QVariant& resourceId) {
   const auto header = resources::BitmapInfoHeader::fromBytes(*data);
   if (!header || header->bitCount != 32) return false;
 
-  if (!icon.create(header->width, header->height)) return false;
   // The header's width and height are trusted only as far as the resource holds
-  // that many pixels after the header.
-  const gdi::Surface& section = *icon.section();
-  const std::size_t needed = std::size_t(section.width()) * 4 * std::size_t(section.height());
+  // that many pixels after the header, and that is checked before the section is
+  // made: a header of a few bytes must not make the program set aside gigabytes.
   const std::span<const std::uint8_t> pixels = data->subspan(resources::BitmapInfoHeader::kSize);
-  if (pixels.size() < needed) {
+  const std::int64_t rows = header->height < 0 ? -std::int64_t(header->height) : std::int64_t(header->height);
+  if (header->width > 0 && std::uint64_t(header->width) * 4 * std::uint64_t(rows) > pixels.size()) {
     icon.release();
     return false;
   }
+  if (!icon.create(header->width, header->height)) return false;
   copyPixels(*icon.section(), pixels, header->height > 0);
   return true;
 }
