@@ -31,10 +31,14 @@ bool readHeader(jpeg_decompress_struct& info, ErrorTrap& trap, const std::uint8_
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-  info.out_color_space = JCS_RGB;
+  // The size comes from the bytes; nothing is set aside before it is found sensible.
+  if (std::uint64_t(info.image_width) * info.image_height > kMaxJpegPixels) return false;
+  // Blue, green, red and an opaque fourth byte: the very layout of an RGB32 picture,
+  // so the rows land in the picture as they are decoded, with no conversion after.
+  info.out_color_space = JCS_EXT_BGRA;
   info.dct_method = JDCT_ISLOW;
   jpeg_start_decompress(&info);
-  return info.output_components == 3;
+  return info.output_components == 4;
 }
 
 bool readPixels(jpeg_decompress_struct& info, ErrorTrap& trap, unsigned char* pixels, std::size_t stride) {
@@ -58,12 +62,12 @@ QImage decodeJpeg(const std::uint8_t* bytes, std::size_t size) {
 
   QImage image;
   if (readHeader(info, trap, bytes, size)) {
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
     if (image.isNull() || !readPixels(info, trap, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
       image = QImage();
   }
   jpeg_destroy_decompress(&info);
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+  return image;
 }
 
 }  // namespace tintaro

@@ -8,12 +8,14 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tintaro {
 namespace {
@@ -117,6 +119,26 @@ TEST(JpegDecoder, RefusesWhatIsNoJpeg) {
   EXPECT_TRUE(decodeJpeg(png, 0).isNull());
   const EmbeddedFile& plate = embeddedFile("plate01.jpg");
   EXPECT_TRUE(decodeJpeg(plate.data, 100).isNull()) << "a header cut short";
+}
+
+// A frame header can claim up to 65535 x 65535 pixels in a few bytes; the decoder
+// must refuse that before setting memory aside, yet take a picture at its limit.
+TEST(JpegDecoder, RefusesAClaimedSizeBeyondItsLimit) {
+  const EmbeddedFile& plate = embeddedFile("plate01.jpg");
+  std::vector<std::uint8_t> bytes(plate.data, plate.data + plate.size);
+  const std::uint8_t startOfFrame[] = {0xFF, 0xC0};
+  const auto frame = std::search(bytes.begin(), bytes.end(), std::begin(startOfFrame), std::end(startOfFrame));
+  ASSERT_NE(frame, bytes.end());
+  const std::size_t at = std::size_t(frame - bytes.begin()) + 5;  // marker, length, precision: then height, width
+  auto claim = [&](int width, int height) {
+    bytes[at] = std::uint8_t(height >> 8), bytes[at + 1] = std::uint8_t(height);
+    bytes[at + 2] = std::uint8_t(width >> 8), bytes[at + 3] = std::uint8_t(width);
+    return decodeJpeg(bytes.data(), bytes.size());
+  };
+  EXPECT_TRUE(claim(65535, 65535).isNull());
+  EXPECT_TRUE(claim(4097, 4096).isNull());
+  const QImage atLimit = claim(4096, 4096);
+  EXPECT_EQ(atLimit.size(), QSize(4096, 4096)) << "the missing rows are filled in, the picture is kept";
 }
 
 }  // namespace
