@@ -116,6 +116,8 @@ gdi::TriVertex vertex(Arguments& args) {
 // The canvas, its device context and the named regions of one script.
 class Replayer {
  public:
+  explicit Replayer(const ReplayLimits& limits) : limits_(limits) {}
+
   void run(const std::string& command, Arguments& args) {
     if (command == "size") return newCanvas(args);
     if (!dc_) throw ScriptError("the first command must be size");
@@ -194,7 +196,12 @@ class Replayer {
     const int height = int(args.number(0, std::numeric_limits<std::int32_t>::max()));
     const gdi::ColorRef background = args.empty() ? 0x00FFFFFF : args.color();
     args.expectEnd();
+    if (std::int64_t(width) * height > limits_.maxCanvasPixels)
+      throw ScriptError("the canvas cannot be allocated: more than " + std::to_string(limits_.maxCanvasPixels) +
+                        " pixels");
+    // The old canvas goes first, so that two large canvases never live at once.
     dc_.reset();
+    surface_.reset();
     surface_ = gdi::Surface::create(width, height, background);
     if (!surface_) throw ScriptError("the canvas cannot be allocated");
     dc_ = std::make_unique<gdi::DC>(*surface_);
@@ -243,6 +250,7 @@ class Replayer {
     return it->second;
   }
 
+  ReplayLimits limits_;
   std::optional<gdi::Surface> surface_;
   std::unique_ptr<gdi::DC> dc_;
   std::map<std::string, gdi::Region> regions_;
@@ -257,9 +265,9 @@ std::vector<std::string> wordsOf(const std::string& line) {
 
 }  // namespace
 
-ReplayResult replayScript(std::istream& script) {
+ReplayResult replayScript(std::istream& script, const ReplayLimits& limits) {
   ReplayResult result;
-  Replayer replayer;
+  Replayer replayer(limits);
   int lineNumber = 0;
   for (std::string line; std::getline(script, line);) {
     ++lineNumber;
@@ -280,14 +288,14 @@ ReplayResult replayScript(std::istream& script) {
   return result;
 }
 
-ReplayResult replayScriptFile(const std::string& path) {
+ReplayResult replayScriptFile(const std::string& path, const ReplayLimits& limits) {
   std::ifstream in(path);
   if (!in) {
     ReplayResult result;
     result.error = "cannot read " + path;
     return result;
   }
-  return replayScript(in);
+  return replayScript(in, limits);
 }
 
 }  // namespace gdiscript

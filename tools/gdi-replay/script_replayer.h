@@ -14,6 +14,7 @@
 //
 // Numbers are decimal or 0x-hex; colours are 0x00BBGGRR; '#' starts a comment.
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -30,7 +31,12 @@ struct ReplayResult {
   bool ok() const { return surface.has_value(); }
 };
 
-ReplayResult replayScript(std::istream& script);
-ReplayResult replayScriptFile(const std::string& path);
+// How much a script may ask for. A canvas above the limit is a script error.
+struct ReplayLimits {
+  std::int64_t maxCanvasPixels = gdi::Surface::kMaxPixels;
+};
+
+ReplayResult replayScript(std::istream& script, const ReplayLimits& limits = {});
+ReplayResult replayScriptFile(const std::string& path, const ReplayLimits& limits = {});
 
 }  // namespace gdiscript
