@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tintaro"));
   QApplication::setApplicationVersion(QStringLiteral(TINTARO_VERSION));
+  // Ties the windows to the installed desktop entry and its icon.
+  QApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tintaro, a colour-vision test."));
