@@ -141,6 +141,10 @@ bool UserControlHost::Widget::event(QEvent* e) {
 void UserControlHost::Widget::paintEvent(QPaintEvent*) {
   if (!host || regionEmpty_) return;
   QPainter p(this);
+  // The control draws in logical pixels. On a high-density screen the painter scales
+  // by the device pixel ratio, and each pixel must become a sharp block (nearest
+  // neighbour), never a blend of its neighbours.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(0, 0, host->control_->surface().composedImage());
 }
 
