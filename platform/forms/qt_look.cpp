@@ -1,11 +1,13 @@
 #include "platform/forms/qt_look.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace forms {
 
@@ -48,9 +50,7 @@ QString scalableSubstitute(bool bold) {
   return QStringLiteral("Sans Serif");
 }
 
-}  // namespace
-
-QFont toControlFont(const gdi::Font& font) {
+QFont resolveControlFont(const gdi::Font& font) {
   QFont f(font.name);
   // Windows are laid out at 15 twips per pixel, that is 96 dots per inch, so the text
   // is sized at 96 dots per inch too, whatever the screen says.
@@ -63,6 +63,29 @@ QFont toControlFont(const gdi::Font& font) {
                                   : (font.italic ? QStringLiteral("Italic") : QStringLiteral("Regular"));
   if (!usable(f, style, font.size)) f.setFamily(scalableSubstitute(font.bold));
   return f;
+}
+
+}  // namespace
+
+// Checking whether a face is usable loads it through the desktop's font matching,
+// which costs far more than a window's worth of labels should; a window uses a
+// handful of fonts, so each is resolved once, until fonts are added or removed.
+QFont toControlFont(const gdi::Font& font) {
+  struct Resolved {
+    gdi::Font font;
+    QFont qfont;
+  };
+  static std::vector<Resolved> resolved;
+  static const bool watching = [] {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { resolved.clear(); });
+    return true;
+  }();
+  (void)watching;
+  for (const Resolved& r : resolved)
+    if (r.font == font) return r.qfont;
+  resolved.push_back({font, resolveControlFont(font)});
+  return resolved.back().qfont;
 }
 
 void setColours(QWidget& widget, gdi::OleColor fore, gdi::OleColor back, QPalette::ColorRole backRole) {
