@@ -26,7 +26,9 @@ bool IconSurface::create(int width, int height) {
   h.height = height;
   h.planes = 1;
   h.bitCount = 32;
-  h.sizeImage = std::uint32_t(std::int64_t(width) * 4 * height);
+  // The header's image size is a 32-bit field: any width and height, however
+  // absurd, give it the low 32 bits of the product.
+  h.sizeImage = std::uint32_t(width) * 4u * std::uint32_t(height);
   header_ = h;
   if (width < 1 || height == 0 || height == std::numeric_limits<int>::min()) {
     release();

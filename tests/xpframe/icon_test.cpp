@@ -43,6 +43,7 @@ void addTestResources() {
     table.add("#904", resources::kTypeBitmap, bitmapResource(4, 0, 32, 64));
     table.add("#905", resources::kTypeBitmap, bitmapResource(0x40000000, 0x40000000, 32, 64));
     table.add("#906", resources::kTypeBitmap, bitmapResource(0x7FFFFFFF, -0x7FFFFFFF - 1, 32, 64));
+    table.add("#907", resources::kTypeBitmap, bitmapResource(-0x7A2FFFFC, 0x60C00000, 32, 64));
     table.add("NOTABITMAP", 10, bitmapResource(4, 4, 32, 64));
     return true;
   }();
@@ -83,6 +84,7 @@ TEST_F(FrameIcon, UnusableResourcesRaiseAndKeepTheValue) {
                         Case{"truncated pixels", 901}, Case{"header shorter than 40 bytes", "902"},
                         Case{"negative width", 903}, Case{"zero height", 904},
                         Case{"pixel count overflows", 905}, Case{"extreme width and height", 906},
+                        Case{"image size of a large negative width overflows", 907},
                         Case{"not of the bitmap type", "NotABitmap"}}) {
     site.changes.clear();
     try {
