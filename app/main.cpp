@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/windows/screenshot.h"
+#include "app/windows/startup_probe.h"
 #include "app/windows/test_application.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/font.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     const QString failure = tintaro::windows::takeScreenshot(runtime, parser.value(screenshot), positional.first());
     return failure.isEmpty() ? 0 : fail(failure);
   }
+  tintaro::windows::installStartupProbe(runtime);
   testApplication.start();
   return application.exec();
 }
