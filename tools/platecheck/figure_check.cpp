@@ -22,33 +22,32 @@ Lab meanOf(const std::vector<Lab>& dots) {
   return {sum.l / n, sum.a / n, sum.b / n};
 }
 
-double standardDeviation(const std::vector<double>& values) {
+double median(std::vector<double> values) {
   if (values.empty()) return 0.0;
-  double mean = 0.0;
-  for (double v : values) mean += v;
-  mean /= static_cast<double>(values.size());
-  double squares = 0.0;
-  for (double v : values) squares += (v - mean) * (v - mean);
-  return std::sqrt(squares / static_cast<double>(values.size()));
+  const std::size_t middle = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle), values.end());
+  const double upper = values[middle];
+  if (values.size() % 2 == 1) return upper;
+  const double lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
+  return (lower + upper) / 2.0;
 }
 
-double percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  return values[at];
-}
+}  // namespace
 
-QImage loadJpegFile(const std::filesystem::path& file) {
+QImage loadPictureFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
   return decodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-}  // namespace
-
 bool PartResult::passed() const {
   return std::all_of(viewers.begin(), viewers.end(), [](const ViewerResult& v) { return v.passed(); });
+}
+
+double PartResult::smallestMargin() const {
+  double smallest = viewers.front().margin;
+  for (const ViewerResult& v : viewers) smallest = std::min(smallest, v.margin);
+  return smallest;
 }
 
 bool PictureResult::passed() const {
@@ -56,11 +55,17 @@ bool PictureResult::passed() const {
          std::all_of(parts.begin(), parts.end(), [](const PartResult& p) { return p.passed(); });
 }
 
+double PictureResult::smallestMargin() const {
+  if (!problem.empty() || parts.empty()) return -1.0;
+  double smallest = parts.front().smallestMargin();
+  for (const PartResult& p : parts) smallest = std::min(smallest, p.smallestMargin());
+  return smallest;
+}
+
 const char* outcomeName(Outcome outcome) {
   switch (outcome) {
-    case Outcome::StandsOut: return "seen";
-    case Outcome::Vanishes: return "vanishes";
-    case Outcome::Masked: return "masked";
+    case Outcome::Seen: return "seen";
+    case Outcome::Hidden: return "hidden";
     case Outcome::Failed: return "FAILED";
   }
   return "?";
@@ -76,42 +81,32 @@ std::vector<Lab> asSeenBy(colour::Viewer viewer, const std::vector<colour::Linea
 GroundStats groundStats(const std::vector<Lab>& groundDots) {
   GroundStats stats;
   stats.mean = meanOf(groundDots);
-  std::vector<double> lightness, distances;
-  for (const Lab& dot : groundDots) {
-    lightness.push_back(dot.l);
-    distances.push_back(colour::deltaE2000(dot, stats.mean));
-  }
-  stats.lightnessJitter = standardDeviation(lightness);
-  stats.spread = percentile(distances, 0.95);
+  std::vector<double> distances;
+  distances.reserve(groundDots.size());
+  for (const Lab& dot : groundDots) distances.push_back(colour::deltaE2000(dot, stats.mean));
+  stats.spread = median(distances);
   return stats;
 }
+
+double hiddenLimit(double spread) { return std::max(kHiddenRatio * spread, kHiddenFloor); }
+double seenLimit(double spread) { return std::max(kSeenRatio * spread, kSeenFloor); }
 
 ViewerResult judgeViewer(bool meantSeen, const std::vector<Lab>& partDots, const GroundStats& ground) {
   ViewerResult result;
   result.meantSeen = meantSeen;
-  result.ground = ground;
-  const Lab mean = meanOf(partDots);
-  result.deltaE = colour::deltaE2000(mean, ground.mean);
-  result.chroma = colour::chromaticDeltaE2000(mean, ground.mean);
-  result.lightnessStep = std::abs(mean.l - ground.mean.l);
-  std::vector<double> distances;
-  for (const Lab& dot : partDots) distances.push_back(colour::deltaE2000(dot, ground.mean));
-  double sum = 0.0;
-  for (double d : distances) sum += d;
-  result.dotMean = distances.empty() ? 0.0 : sum / static_cast<double>(distances.size());
-  result.dotSpread = standardDeviation(distances);
-
-  if (partDots.empty()) {
-    result.outcome = Outcome::Failed;
-  } else if (meantSeen) {
-    const bool standsOut = result.deltaE >= kSeenDeltaE && result.deltaE > ground.spread;
-    result.outcome = standsOut ? Outcome::StandsOut : Outcome::Failed;
-  } else if (result.chroma < kHiddenChroma && result.lightnessStep < ground.lightnessJitter) {
-    result.outcome = Outcome::Vanishes;
-  } else if (result.deltaE < ground.spread) {
-    result.outcome = Outcome::Masked;
+  result.spread = ground.spread;
+  result.margin = -1.0;
+  if (partDots.empty()) return result;  // nothing to see or to hide: a broken mask
+  result.signal = colour::deltaE2000(meanOf(partDots), ground.mean);
+  result.ratio = ground.spread > 0.0 ? result.signal / ground.spread : 0.0;
+  if (meantSeen) {
+    const double limit = seenLimit(ground.spread);
+    result.margin = (result.signal - limit) / limit;
+    result.outcome = result.signal >= limit ? Outcome::Seen : Outcome::Failed;
   } else {
-    result.outcome = Outcome::Failed;
+    const double limit = hiddenLimit(ground.spread);
+    result.margin = (limit - result.signal) / limit;
+    result.outcome = result.signal <= limit ? Outcome::Hidden : Outcome::Failed;
   }
   return result;
 }
@@ -154,7 +149,7 @@ PictureResult checkPicture(const QImage& picture, const QImage& groundMask, cons
 
 PictureResult checkPicture(const std::filesystem::path& dir, const std::vector<IndexRow>& rows) {
   if (rows.empty()) return PictureResult{{}, 0, {}, "no index rows"};
-  const QImage picture = loadJpegFile(dir / rows.front().picture);
+  const QImage picture = loadPictureFile(dir / rows.front().picture);
   const QImage groundMask(QString::fromStdString((dir / groundMaskName(rows.front().picture)).string()));
   std::vector<QImage> partMasks;
   for (const IndexRow& row : rows) partMasks.emplace_back(QString::fromStdString((dir / row.mask).string()));

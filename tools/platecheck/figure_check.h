@@ -4,15 +4,18 @@
 // viewer as the index says, from the colours of the decoded picture's dots.
 //
 // For a viewer, every dot colour goes through that viewer's simulation and into
-// CIELAB. The ground's dots give a mean colour, a lightness jitter (standard
-// deviation of L*) and a spread (95th percentile of the dots' CIEDE2000
-// distance from the ground's mean). A part's difference is the CIEDE2000
-// distance between its mean and the ground's mean.
-//  - A part meant to be seen must differ by at least 15, and by more than the
-//    ground's own spread, so that it stands out of the ground.
-//  - A part meant to be hidden must either vanish (chromatic difference under 4
-//    and a lightness step smaller than the ground's lightness jitter), or be
-//    masked (its difference smaller than the ground's own spread).
+// CIELAB. The ground's dots give a mean colour and a spread: the median
+// CIEDE2000 distance of single ground dots from that mean, which is how much
+// the dots a figure hides among differ from one another anyway. A part's
+// signal is the CIEDE2000 distance between its mean and the ground's mean. The
+// eye averages over a whole figure, so the signal is what it has to go on, and
+// the ratio of signal to spread says how well the ground's own variety covers it.
+//  - A part meant to be hidden passes when its signal is at most the spread
+//    (kHiddenRatio), or under an absolute floor however even the ground is.
+//  - A part meant to be seen passes when its signal is at least twice the
+//    spread (kSeenRatio) and at least an absolute floor.
+// Between the two a part is neither safely hidden nor clearly seen, and fails
+// either way.
 
 #include "colour_space.h"
 #include "picture_index.h"
@@ -27,25 +30,27 @@
 
 namespace tintaro::platecheck {
 
-inline constexpr double kSeenDeltaE = 15.0;
-inline constexpr double kHiddenChroma = 4.0;
+inline constexpr double kHiddenRatio = 1.0;
+inline constexpr double kHiddenFloor = 2.0;
+inline constexpr double kSeenRatio = 1.6;
+inline constexpr double kSeenFloor = 10.0;
 
 struct GroundStats {
   colour::Lab mean;
-  double lightnessJitter = 0;
-  double spread = 0;
+  double spread = 0;  // median CIEDE2000 distance of a ground dot from `mean`
 };
 
-enum class Outcome { StandsOut, Vanishes, Masked, Failed };
+enum class Outcome { Seen, Hidden, Failed };
 
 struct ViewerResult {
   bool meantSeen = false;
-  double deltaE = 0;         // part mean against ground mean
-  double dotMean = 0;        // each part dot against the ground mean: mean ...
-  double dotSpread = 0;      // ... and standard deviation
-  double chroma = 0;         // chromatic part of the mean difference
-  double lightnessStep = 0;  // |L* of part mean - L* of ground mean|
-  GroundStats ground;
+  double signal = 0;  // CIEDE2000 distance of the part's mean from the ground's mean
+  double spread = 0;  // the ground's spread for this viewer
+  double ratio = 0;   // signal / spread
+  // How far the signal is from the limit it must keep, as a fraction of that
+  // limit: 0.3 means it could grow (hidden) or shrink (seen) by 30% of the
+  // limit and still pass. Negative when the part fails.
+  double margin = 0;
   Outcome outcome = Outcome::Failed;
   bool passed() const { return outcome != Outcome::Failed; }
 };
@@ -55,6 +60,7 @@ struct PartResult {
   std::size_t dotCount = 0;
   std::array<ViewerResult, 4> viewers;  // normal, protan, deutan, mono
   bool passed() const;
+  double smallestMargin() const;
 };
 
 struct PictureResult {
@@ -63,10 +69,15 @@ struct PictureResult {
   std::vector<PartResult> parts;
   std::string problem;  // a file that could not be read, no dots, ...
   bool passed() const;
+  double smallestMargin() const;  // over every part and viewer
 };
 
 GroundStats groundStats(const std::vector<colour::Lab>& groundDots);
 ViewerResult judgeViewer(bool meantSeen, const std::vector<colour::Lab>& partDots, const GroundStats& ground);
+
+// The signal limits for a ground of this spread.
+double hiddenLimit(double spread);
+double seenLimit(double spread);
 
 // `rows` are the index rows of one picture.
 PictureResult checkPicture(const std::filesystem::path& dir, const std::vector<IndexRow>& rows);
@@ -76,5 +87,8 @@ PictureResult checkPicture(const QImage& picture, const QImage& groundMask, cons
 std::vector<colour::Lab> asSeenBy(colour::Viewer viewer, const std::vector<colour::LinearRgb>& dots);
 
 const char* outcomeName(Outcome outcome);
+
+// Reads a plate or shape picture file; a null picture when it cannot be decoded.
+QImage loadPictureFile(const std::filesystem::path& file);
 
 }  // namespace tintaro::platecheck

@@ -1,15 +1,21 @@
-// platecheck DIR: checks the generated pictures in DIR against index.tsv and
-// prints one row per picture. Exits with 1 when any picture fails.
+// platecheck [--sheet OUT.png] DIR: checks the generated pictures in DIR
+// against index.tsv and prints one row per picture; with --sheet it also draws
+// every picture as each viewer sees it into OUT.png. Exits with 1 when any
+// picture fails.
 
 #include "figure_check.h"
 #include "jpeg_format.h"
 #include "picture_index.h"
+#include "review_sheet.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace tintaro::platecheck;
@@ -20,24 +26,20 @@ void printRules() {
   std::printf(
       "Rules (CIEDE2000 on the decoded pictures' dot colours; protan and deutan simulated with the\n"
       "severity-1.0 matrices of Machado, Oliveira and Fernandes 2009 on linear RGB; mono = luminance only):\n"
-      "  seen:   the part's mean differs from the ground's mean by >= %.0f and by more than the ground's\n"
-      "          own spread (95th percentile of its dots' difference from its mean).\n"
-      "  hidden: vanishes (chromatic difference < %.0f and lightness step < the ground's L* jitter, its\n"
-      "          standard deviation), or is masked (difference below the ground's own spread).\n"
-      "Per viewer: dE of the means, per-dot dE mean/sd, and c (chromatic dE) L (lightness step)\n"
-      "j (ground L* jitter) s (ground spread) for the hidden ones.\n\n",
-      kSeenDeltaE, kHiddenChroma);
+      "  signal: the part's mean against the ground's mean; spread: the median difference of single\n"
+      "          ground dots from the ground's mean; ratio = signal / spread.\n"
+      "  hidden: signal <= %.2f x spread, or <= %.1f whatever the spread.\n"
+      "  seen:   signal >= %.2f x spread and >= %.1f.\n"
+      "Per viewer: signal/spread, ratio, outcome and margin (how far the signal may move towards\n"
+      "the limit, as a share of the limit).\n\n",
+      kHiddenRatio, kHiddenFloor, kSeenRatio, kSeenFloor);
 }
 
 std::string describe(const ViewerResult& v, const char* viewer) {
   char text[160];
-  if (v.meantSeen)
-    std::snprintf(text, sizeof text, "%s %.1f (%.1f/%.1f) %s", viewer, v.deltaE, v.dotMean, v.dotSpread,
-                  outcomeName(v.outcome));
-  else
-    std::snprintf(text, sizeof text, "%s %.1f (%.1f/%.1f) c%.1f L%.1f j%.1f s%.1f %s", viewer, v.deltaE, v.dotMean,
-                  v.dotSpread, v.chroma, v.lightnessStep, v.ground.lightnessJitter, v.ground.spread,
-                  outcomeName(v.outcome));
+  std::snprintf(text, sizeof text, "%s %.1f/%.1f x%.2f %s %+.0f%%", viewer, v.signal, v.spread, v.ratio,
+                v.passed() ? (v.meantSeen ? "seen" : "hidden") : (v.meantSeen ? "NOT-SEEN" : "NOT-HIDDEN"),
+                100.0 * v.margin);
   return text;
 }
 
@@ -51,19 +53,23 @@ std::vector<std::string> formatOf(const std::filesystem::path& file, const std::
   return problems;
 }
 
-int run(const std::filesystem::path& dir) {
+int run(const std::filesystem::path& dir, const std::optional<std::filesystem::path>& sheetFile) {
   const auto rows = readIndex(dir / "index.tsv");
   std::map<std::string, std::vector<IndexRow>> byPicture;
   for (const IndexRow& row : rows) byPicture[row.picture].push_back(row);
 
   printRules();
   int failures = 0;
+  double smallestMargin = 1e9;
+  std::string tightest;
+  std::vector<SheetRow> sheet;
   static const char* const kViewerLetters[] = {"N", "P", "D", "M"};
   for (const auto& [picture, pictureRows] : byPicture) {
     const PictureResult result = checkPicture(dir, pictureRows);
     const auto formatProblems = formatOf(dir / picture, picture);
     const bool passed = result.passed() && formatProblems.empty();
     if (!passed) ++failures;
+    if (result.smallestMargin() < smallestMargin) smallestMargin = result.smallestMargin(), tightest = picture;
     std::string line = picture + (passed ? "  PASS" : "  FAIL");
     line += "  ground " + std::to_string(result.groundDots) + " dots";
     for (const std::string& p : formatProblems) line += "  [format: " + p + "]";
@@ -73,20 +79,60 @@ int run(const std::filesystem::path& dir) {
       for (std::size_t v = 0; v < 4; ++v) line += " " + describe(part.viewers[v], kViewerLetters[v]) + ";";
     }
     std::printf("%s\n", line.c_str());
+    if (sheetFile) sheet.push_back({loadPictureFile(dir / picture), result});
   }
-  std::printf("\n%zu pictures, %d failed\n", byPicture.size(), failures);
+  std::printf("\n%zu pictures, %d failed; smallest margin %.0f%% (%s)\n", byPicture.size(), failures,
+              100.0 * smallestMargin, tightest.c_str());
+  if (sheetFile) {
+    const QImage picture = reviewSheet(sheet);
+    if (!picture.save(QString::fromStdString(sheetFile->string()), "PNG"))
+      throw std::runtime_error("cannot write " + sheetFile->string());
+    std::printf("review sheet written to %s\n", sheetFile->string().c_str());
+  }
   return failures == 0 ? 0 : 1;
+}
+
+void printUsage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: platecheck [--sheet OUT.png] DIR\n"
+               "Checks the pictures, masks and index.tsv that plategen wrote into DIR.\n"
+               "  --sheet OUT.png  also draw every picture as the normal, protan, deutan and mono\n"
+               "                   viewer sees it, one row per picture, into OUT.png\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::fprintf(stderr, "usage: platecheck DIR\nChecks the pictures, masks and index.tsv that plategen wrote into DIR.\n");
-    return argc == 2 ? 0 : 2;
+  std::optional<std::filesystem::path> sheetFile;
+  std::optional<std::filesystem::path> dir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--help") {
+      printUsage(stdout);
+      return 0;
+    }
+    if (argument == "--sheet" && i + 1 < argc) {
+      sheetFile = argv[++i];
+    } else if (!argument.starts_with("-") && !dir) {
+      dir = argument;
+    } else {
+      printUsage(stderr);
+      return 2;
+    }
+  }
+  if (!dir) {
+    printUsage(stderr);
+    return 2;
+  }
+  // The sheet's labels need fonts, and fonts need a GUI application; no window
+  // is ever shown, so the off-screen platform does unless one was chosen.
+  std::optional<QGuiApplication> application;
+  if (sheetFile) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    application.emplace(argc, argv);
   }
   try {
-    return run(argv[1]);
+    return run(*dir, sheetFile);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "platecheck: %s\n", error.what());
     return 2;
