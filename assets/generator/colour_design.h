@@ -28,8 +28,8 @@ struct ColourRequest {
   // The most a hidden viewer may see of the difference, in CIEDE2000 hue and
   // chroma and in L*. Kept below what the checker allows (4, and the ground's
   // lightness jitter) to leave room for the dots' jitter and the compression.
-  double hiddenChroma = 3.0;
-  double hiddenLightness = 2.6;
+  double hiddenChroma = 2.4;
+  double hiddenLightness = 2.0;
   unsigned seed = 1;
 };
 

@@ -4,6 +4,7 @@
 #include "digit_glyphs.h"
 #include "random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -28,8 +29,9 @@ std::array<bool, 4> seenFlags(const std::array<Intent, 4>& intents) {
 }
 
 LinearRgb design(LinearRgb ground, std::array<Intent, 4> intents, LinearRgb hint, unsigned seed,
-                 double hintWeight = 0.15, double seenTarget = 30.0, double hiddenLightness = 2.6,
-                 double hiddenChroma = 3.0) {
+                 double hintWeight = 0.15, double seenTarget = 30.0,
+                 double hiddenLightness = ColourRequest{}.hiddenLightness,
+                 double hiddenChroma = ColourRequest{}.hiddenChroma) {
   ColourRequest request;
   request.hiddenLightness = hiddenLightness;
   request.hiddenChroma = hiddenChroma;
@@ -140,43 +142,58 @@ PicturePlan eightThreePlate(int plate) {
 // A ground of two colour families that differ strongly for normal vision and
 // little for a red-green dichromat: to normal vision the mottle hides a
 // figure that differs from the ground only in a direction the dichromats keep.
+// The check weighs a figure's shift against the median distance of ground dots
+// from the ground's mean, so the mottle has to be wide: its two families lie
+// on either side of `middle`, one designed step out and one the same step
+// back, and so are twice as far apart as a mottle that starts at `middle`.
+// The simulations are linear in linear RGB, so the mirrored step is as hidden
+// from the dichromats as the designed one.
 struct MottledGround {
   LinearRgb first, second;
 };
 
-MottledGround mottledGround(LinearRgb base, LinearRgb hint, unsigned seed, double strength) {
-  // The dichromats may keep a trace of the mottle: it only has to stay well
-  // below the figure's shift.
-  return {base, design(base, {S, H, H, H}, hint, seed, 0.05, strength, 4.0, 6.0)};
+MottledGround balancedMottle(LinearRgb middle, LinearRgb hint, unsigned seed, double strength) {
+  const LinearRgb out = design(middle, {S, H, H, H}, hint, seed, 0.05, strength, 3.5, 5.0);
+  const LinearRgb step = out - middle;
+  // The mirrored colour must stay in the gamut: shorten both steps if it would not.
+  double scale = 1.0;
+  const double from[] = {middle.r, middle.g, middle.b}, by[] = {step.r, step.g, step.b};
+  for (int c = 0; c < 3; ++c)
+    if (by[c] > 0.0) scale = std::min(scale, (from[c] - colour::srgbToLinear(28.0 / 255.0)) / by[c]);
+    else if (by[c] < 0.0) scale = std::min(scale, (colour::srgbToLinear(228.0 / 255.0) - from[c]) / -by[c]);
+  const auto rounded = [](LinearRgb c) { return colour::toLinear(colour::toSrgb8(c)); };
+  return {rounded(middle + scale * step), rounded(middle - scale * step)};
 }
 
 // A colour beside `base` that a dichromat tells from it and that normal vision
 // tells from it as little as possible.
-LinearRgb dichromatShifted(LinearRgb base, LinearRgb hint, unsigned seed) {
-  return design(base, {Q, S, S, H}, hint, seed, 0.02, 18.0);
+LinearRgb dichromatShifted(LinearRgb base, LinearRgb hint, unsigned seed, double strength = 19.0) {
+  return design(base, {Q, S, S, H}, hint, seed, 0.02, strength);
 }
 
 // Normal vision reads 5, red-green dichromats read 2. The 5 is red on a ground
 // mottled along the dichromats' confusion line; the segments the 5 shares with
 // the 2 add a shift the dichromats see, and the segments only the 2 has take
-// that same shift on the mottled ground colours, where the mottle masks it for
-// normal vision.
+// a shift on the mottled ground colours, where the mottle masks it for normal
+// vision. Everything hangs on the mottle's width: wide enough to mask the 2's
+// shift, yet narrow enough that the red 5 still stands well clear of it. A
+// teal ground keeps the 5's red as far from the ground as the gamut allows.
 PicturePlan fiveTwoPlate(int plate) {
   PicturePlan plan = plateBase(plate);
-  const MottledGround ground = mottledGround(rgb(135, 145, 105), rgb(60, 150, 70), 400u + plate, 32.0);
-  const LinearRgb groundMean = 0.5 * (ground.first + ground.second);
+  const LinearRgb middle = rgb(120, 150, 150);
+  const MottledGround ground = balancedMottle(middle, rgb(60, 150, 70), 400u + plate, 13.0);
   const std::array<Intent, 4> normalIntents{S, H, H, H};
-  const LinearRgb red = design(groundMean, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0);
+  const LinearRgb red = design(middle, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0, 2.0, 2.6);
   const LinearRgb yellow = rgb(150, 160, 70);
+  const LinearRgb shift = dichromatShifted(middle, yellow, 510u + plate, 12.0) - middle;
+  const auto shifted = [&](LinearRgb c) { return colour::toLinear(colour::toSrgb8(c + shift)); };
   const DigitBox box = plateDigitBoxes(plan, 1).front();
   const unsigned normal = segmentsOfDigit('5'), dichromat = segmentsOfDigit('2');
   plan.groundFamilies = {ground.first, ground.second};
   plan.parts.push_back({"shared", segmentRegion(normal & dichromat, box), {dichromatShifted(red, yellow, 500u + plate)},
                         {true, true, true, false}});
   plan.parts.push_back({"digit5", segmentRegion(normal & ~dichromat, box), {red}, seenFlags(normalIntents)});
-  plan.parts.push_back({"digit2", segmentRegion(dichromat & ~normal, box),
-                        {dichromatShifted(ground.first, yellow, 510u + plate),
-                         dichromatShifted(ground.second, yellow, 520u + plate)},
+  plan.parts.push_back({"digit2", segmentRegion(dichromat & ~normal, box), {shifted(ground.first), shifted(ground.second)},
                         {false, true, true, false}});
   return plan;
 }
@@ -192,7 +209,7 @@ PicturePlan twentySixPlate(int plate) {
   // Each digit may only be matched to the ground in two of the three ways
   // (hue, protan lightness, normal lightness) at once; a stronger lightness
   // jitter covers the lightness that is left.
-  plan.lightnessJitter = 0.45;
+  plan.lightnessJitter = 0.55;
   plan.groundFamilies = {ground};
   plan.parts.push_back({"digit2", segmentRegion(segmentsOfDigit('2'), boxes[0]),
                         {design(ground, twoIntents, rgb(200, 110, 150), 700u + plate, 0.2, 21.0, 4.0)},
@@ -203,16 +220,18 @@ PicturePlan twentySixPlate(int plate) {
   return plan;
 }
 
+// Normal vision sees a strong red-green mottle and no number; the dichromats
+// lose the mottle and see the number, which is the mottle moved by one shift
+// they see. The same shift on both families keeps the number's mean where the
+// shift puts it, and it is chosen to show as little to normal vision as it can.
 PicturePlan hiddenDigitPlate(int plate, const std::string& digits) {
   PicturePlan plan = plateBase(plate);
-  const MottledGround ground = mottledGround(rgb(120, 165, 110), rgb(190, 140, 100), 900u + plate, 70.0);
-  const LinearRgb hint = rgb(150, 160, 170);
-  const LinearRgb middle = 0.5 * (ground.first + ground.second);
-  plan.groundFamilies = {ground.first, middle, ground.second};
-  plan.parts.push_back({"number", plateNumber(plan, digits),
-                        {dichromatShifted(ground.first, hint, 1000u + plate),
-                         dichromatShifted(middle, hint, 1025u + plate),
-                         dichromatShifted(ground.second, hint, 1050u + plate)},
+  const LinearRgb middle = rgb(155, 152, 105);
+  const MottledGround ground = balancedMottle(middle, rgb(210, 130, 90), 918u, 70.0);
+  const LinearRgb shift = dichromatShifted(middle, rgb(150, 160, 170), 1000u + plate) - middle;
+  const auto shifted = [&](LinearRgb c) { return colour::toLinear(colour::toSrgb8(c + shift)); };
+  plan.groundFamilies = {ground.first, ground.second};
+  plan.parts.push_back({"number", plateNumber(plan, digits), {shifted(ground.first), shifted(ground.second)},
                         {false, true, true, false}});
   return plan;
 }

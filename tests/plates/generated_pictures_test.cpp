@@ -91,17 +91,21 @@ TEST_P(EveryPicture, MasksAreBinaryOfThePictureSizeAndDisjoint) {
   for (int owner : owners) ASSERT_LE(owner, 1) << "a pixel belongs to two parts";
 }
 
-TEST_P(EveryPicture, EveryViewerSeesWhatTheIndexSays) {
+// Every part passes for every viewer, and with room to spare: a plate that
+// only just passes could tip over with a different JPEG encoder or a slightly
+// different simulation, and then tell a dichromat he sees normally.
+constexpr double kRequiredMargin = 0.15;
+
+TEST_P(EveryPicture, EveryViewerSeesWhatTheIndexSaysWithAMargin) {
   const PictureResult result = checkPicture(kPictureDir, indexByPicture()[GetParam()]);
   EXPECT_TRUE(result.problem.empty()) << result.problem;
   static const char* const kViewers[] = {"normal", "protan", "deutan", "mono"};
   for (const PartResult& part : result.parts)
     for (std::size_t v = 0; v < 4; ++v) {
       const ViewerResult& r = part.viewers[v];
-      EXPECT_TRUE(r.passed()) << part.part << " for " << kViewers[v] << (r.meantSeen ? " (meant seen)" : " (meant hidden)")
-                              << ": dE " << r.deltaE << ", chroma " << r.chroma << ", lightness step "
-                              << r.lightnessStep << ", ground jitter " << r.ground.lightnessJitter
-                              << ", ground spread " << r.ground.spread;
+      EXPECT_GE(r.margin, kRequiredMargin)
+          << part.part << " for " << kViewers[v] << (r.meantSeen ? " (meant seen)" : " (meant hidden)") << ": signal "
+          << r.signal << ", spread " << r.spread << ", ratio " << r.ratio << ", " << outcomeName(r.outcome);
     }
 }
 
@@ -158,6 +162,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneratedPictures, NoTriangleOnTheFirstShapePicture) {
   const auto rows = indexByPicture()["shape1.jpg"];
   for (const IndexRow& row : rows) EXPECT_NE(row.part, "triangle");
+}
+
+// The menu lays its dark green web-domain label, without a background, over
+// the banner's lower right corner (from 271 across and 69 down in the banner's
+// own pixels, by the window's positions). Anything dark there would sit under
+// the label's letters.
+TEST(GeneratedPictures, BannerLeavesTheLabelCornerPlain) {
+  const QImage banner(QString::fromStdString((kPictureDir / "banner.png").string()));
+  ASSERT_EQ(banner.size(), QSize(380, 81));
+  for (int y = 69; y < banner.height(); ++y)
+    for (int x = 271; x < banner.width(); ++x)
+      ASSERT_GT(qGray(banner.pixel(x, y)), 200) << "dark pixel under the label at " << x << ", " << y;
 }
 
 // The same sources must give the same bytes: a second run of the generator
