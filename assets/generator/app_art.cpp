@@ -53,10 +53,17 @@ Region starAt(Point c, double outer, double inner) {
 
 QImage drawBanner() {
   constexpr int kWidth = 380, kHeight = 81;
+  // The menu shows the banner stretched to 403 x 65 pixels at (32, 32), and
+  // lays the maker's web domain, a dark green label without a background, over
+  // its lower right corner: from 320 to 457 across and from 88 down. In the
+  // banner's own pixels that corner starts 271 across and 69 down; it is kept
+  // plain paper, so the label reads on a light ground.
+  constexpr double kLabelLeft = 271, kLabelTop = 69;
   Canvas canvas(kWidth, kHeight, rgb(244, 240, 229));
-  // A thin band of colour along the bottom edge.
-  Region band{{}, {{{0, kHeight - 5.0}, {double(kWidth), kHeight - 5.0}, {double(kWidth), double(kHeight)},
-                    {0, double(kHeight)}}}};
+  // A thin band of colour along the bottom edge, ending short of the label
+  // with a slanted end.
+  constexpr double kBandTop = kHeight - 5.0, kBandEnd = kLabelLeft - 14.0;
+  Region band{{}, {{{0, kBandTop}, {kBandEnd, kBandTop}, {kBandEnd - 5.0, double(kHeight)}, {0, double(kHeight)}}}};
   canvas.paintRegion(band, rgb(60, 110, 100));
 
   const Point discCentre{44, 38};
@@ -64,8 +71,11 @@ QImage drawBanner() {
   paintDottedDisc(canvas, discCentre, 33, segmentRegion(segmentsOfDigit('8'), boxes.front()), {1.2, 2.6, 0.6},
                   0xba77e5u);
 
+  // The name's round stroke ends reach halfStroke below the baseline; they
+  // stay above the label's corner.
   const double capHeight = 50, halfStroke = 5.2;
-  const Region word = wordRegion("Tintaro", 100, 64, capHeight, halfStroke);
+  const double baseline = kLabelTop - halfStroke - 2.0;
+  const Region word = wordRegion("Tintaro", 100, baseline, capHeight, halfStroke);
   canvas.paintRegion(word, rgb(38, 84, 78));
   return canvas.toArgbImage().convertToFormat(QImage::Format_RGB32);
 }
