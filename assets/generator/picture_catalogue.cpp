@@ -152,8 +152,9 @@ struct MottledGround {
   LinearRgb first, second;
 };
 
-MottledGround balancedMottle(LinearRgb middle, LinearRgb hint, unsigned seed, double strength) {
-  const LinearRgb out = design(middle, {S, H, H, H}, hint, seed, 0.05, strength, 3.5, 5.0);
+MottledGround balancedMottle(LinearRgb middle, LinearRgb hint, unsigned seed, double strength,
+                             double hiddenLightness = 3.5, double hiddenChroma = 5.0) {
+  const LinearRgb out = design(middle, {S, H, H, H}, hint, seed, 0.05, strength, hiddenLightness, hiddenChroma);
   const LinearRgb step = out - middle;
   // The mirrored colour must stay in the gamut: shorten both steps if it would not.
   double scale = 1.0;
@@ -181,11 +182,13 @@ LinearRgb dichromatShifted(LinearRgb base, LinearRgb hint, unsigned seed, double
 PicturePlan fiveTwoPlate(int plate) {
   PicturePlan plan = plateBase(plate);
   const LinearRgb middle = rgb(120, 150, 150);
-  const MottledGround ground = balancedMottle(middle, rgb(60, 150, 70), 400u + plate, 13.0);
+  // The mottle may leave the dichromats less trace than on the hidden-digit
+  // plates: their 2 has to stand out of what is left twice over.
+  const MottledGround ground = balancedMottle(middle, rgb(60, 150, 70), 400u + plate, 12.0, 2.0, 2.4);
   const std::array<Intent, 4> normalIntents{S, H, H, H};
   const LinearRgb red = design(middle, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0, 2.0, 2.6);
   const LinearRgb yellow = rgb(150, 160, 70);
-  const LinearRgb shift = dichromatShifted(middle, yellow, 510u + plate, 12.0) - middle;
+  const LinearRgb shift = dichromatShifted(middle, yellow, 510u + plate, 11.3) - middle;
   const auto shifted = [&](LinearRgb c) { return colour::toLinear(colour::toSrgb8(c + shift)); };
   const DigitBox box = plateDigitBoxes(plan, 1).front();
   const unsigned normal = segmentsOfDigit('5'), dichromat = segmentsOfDigit('2');

@@ -57,7 +57,7 @@ std::vector<Lab> shiftedFigure(const std::vector<Lab>& ground, const GroundStats
     (colour::deltaE2000(moved, stats.mean) < distance ? low : high) = mid;
   }
   std::vector<Lab> figure;
-  for (const Lab& dot : ground) figure.push_back({dot.l, dot.a, dot.b + low});
+  for (const Lab& dot : ground) figure.push_back({dot.l, dot.a, dot.b + high});
   return figure;
 }
 

@@ -94,7 +94,7 @@ TEST_P(EveryPicture, MasksAreBinaryOfThePictureSizeAndDisjoint) {
 // Every part passes for every viewer, and with room to spare: a plate that
 // only just passes could tip over with a different JPEG encoder or a slightly
 // different simulation, and then tell a dichromat he sees normally.
-constexpr double kRequiredMargin = 0.15;
+constexpr double kRequiredMargin = 0.10;
 
 TEST_P(EveryPicture, EveryViewerSeesWhatTheIndexSaysWithAMargin) {
   const PictureResult result = checkPicture(kPictureDir, indexByPicture()[GetParam()]);

@@ -32,7 +32,7 @@ namespace tintaro::platecheck {
 
 inline constexpr double kHiddenRatio = 1.0;
 inline constexpr double kHiddenFloor = 2.0;
-inline constexpr double kSeenRatio = 1.6;
+inline constexpr double kSeenRatio = 2.0;
 inline constexpr double kSeenFloor = 10.0;
 
 struct GroundStats {
