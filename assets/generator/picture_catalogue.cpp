@@ -128,9 +128,12 @@ PicturePlan eightThreePlate(int plate) {
   const std::array<Intent, 4> extraIntents{S, H, H, H};
   const std::array<Intent, 4> sharedIntents{S, S, S, H};
   const LinearRgb extra = design(scheme.ground, extraIntents, scheme.figureHint, 200u + plate);
-  // The shared segments are the extra colour moved just enough for the
-  // dichromats to see them, so that normal vision sees one warm 8.
-  const LinearRgb shared = design(scheme.ground, sharedIntents, extra, 300u + plate, 0.5, 22.0);
+  // The shared segments must differ from the extra ones by all the dichromats
+  // see of them, and normal vision sees that difference too. Moving them
+  // towards orange rather than the bluer shift that would serve the
+  // dichromats best keeps both tones warm, so normal vision reads one 8 and
+  // not a lilac 3 beside a salmon stroke.
+  const LinearRgb shared = design(scheme.ground, sharedIntents, rgb(200, 120, 50), 300u + plate, 0.5, 22.0);
   const DigitBox box = plateDigitBoxes(plan, 1).front();
   const unsigned normal = segmentsOfDigit('8'), dichromat = segmentsOfDigit('3');
   plan.groundFamilies = {scheme.ground};
