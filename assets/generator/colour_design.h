@@ -26,8 +26,10 @@ struct ColourRequest {
   double hintWeight = 0.15;         // how strongly the hint pulls, against the contrast reward
   double seenTarget = 30.0;         // contrast beyond this earns nothing more
   // The most a hidden viewer may see of the difference, in CIEDE2000 hue and
-  // chroma and in L*. Kept below what the checker allows (4, and the ground's
-  // lightness jitter) to leave room for the dots' jitter and the compression.
+  // chroma and in L*. Together they come to about 3, some 0.6 to 0.8 of the
+  // spread the dots' jitter gives an ordinary ground: the checker hides a
+  // figure up to that spread, and the rest is room for the dots' jitter and
+  // the compression.
   double hiddenChroma = 2.4;
   double hiddenLightness = 2.0;
   unsigned seed = 1;
