@@ -245,14 +245,16 @@ bool UserControlHost::cursorOverControl(const ControlSurface&) const {
 }
 
 // The container's device context carries its own colours: a hosted control's surface
-// colours, or for a window the desktop's button face and button text, which is what
-// windows are drawn in.
+// colours, or a window's background colour with the desktop's button text, which is
+// what windows write in.
 ContainerColours UserControlHost::containerColours() const {
   if (auto* container = dynamic_cast<const UserControlHost*>(parent())) {
     const ControlSurface& s = container->control().surface();
     return {gdi::translateOleColor(s.backColor()).value_or(0), gdi::translateOleColor(s.foreColor()).value_or(0)};
   }
-  return ControlSite::containerColours();
+  ContainerColours colours = ControlSite::containerColours();
+  if (!parent()) colours.back = gdi::translateOleColor(window().backColor()).value_or(colours.back);
+  return colours;
 }
 
 // What the container draws behind the control: the container widget renders the

@@ -94,6 +94,8 @@ void Window::load() {
   if (loadStep_) loadStep_();
 }
 
+gdi::OleColor Window::backColor() const { return loaded_ ? loaded_->backColor : 0x8000000F; }
+
 QWidget* Window::widget() {
   load();
   return loaded_->top;

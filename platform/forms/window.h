@@ -90,6 +90,8 @@ class Window {
   int height() const;
   // The font the window's user controls see as their ambient font.
   gdi::Font ambientFont() const { return ambientFont_; }
+  // The window's background colour (BackColor; the desktop's button face by default).
+  gdi::OleColor backColor() const;
   // The top-level widget (loads the window).
   QWidget* widget();
 

@@ -1,0 +1,98 @@
+// The control gallery loads, every control in it paints, and input on the window
+// reaches the buttons and their events reach the log.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <set>
+
+#include "controls/tombol/tombol.h"
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "platform/forms/forms.h"
+#include "tools/control-gallery/control_gallery.h"
+#include "tools/control-gallery/gallery_definition.h"
+
+namespace {
+
+int distinctColours(const gdi::Surface& image) {
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.at(x, y));
+  return int(colours.size());
+}
+
+class Gallery : public testing::Test {
+ protected:
+  forms::Runtime runtime;
+  gallery::ControlGallery gallery{runtime};
+};
+
+TEST_F(Gallery, LoadsAndEveryControlPaints) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("gallery.png"));
+  ASSERT_EQ(gallery.screenshot(path), QString());
+  const QImage shot(path);
+  EXPECT_EQ(shot.size(), gallery.window().widget()->size());
+
+  int tarvex = 0, tombol = 0;
+  for (forms::Control* c : gallery.window().controls()) {
+    auto* host = dynamic_cast<forms::UserControlHost*>(c);
+    if (!host) continue;
+    const forms::ControlSurface& s = host->control().surface();
+    SCOPED_TRACE(c->displayName().toStdString());
+    EXPECT_EQ(QSize(s.image().width(), s.image().height()), host->widget()->size());
+    if (auto* b = host->as<tombol::Tombol>()) {
+      ++tombol;
+      // Drawn since it was shown, with its own caption, at its size.
+      EXPECT_TRUE(b->state().canRedraw);
+      EXPECT_EQ(b->state().lastCaption, b->caption());
+      EXPECT_EQ(b->layout().height, s.image().height());
+      if (b->buttonType() != 10) {  // type 10 shows no caption
+        EXPECT_GE(distinctColours(s.image()), 2);
+      }
+    } else if (host->as<tombol_tarvex::TombolTarvex>()) {
+      ++tarvex;
+      EXPECT_GE(distinctColours(s.image()), 2);
+    }
+  }
+  EXPECT_EQ(tarvex, gallery::kTarvexShapes * gallery::kTarvexStyles);
+  EXPECT_EQ(tombol, gallery::kTombolTypes * gallery::kTombolSchemes + gallery::kTombolExtraCount);
+}
+
+TEST_F(Gallery, ClicksAndKeysReachTheLog) {
+  gallery.show();
+  QCoreApplication::processEvents();
+  QWidget* first = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 0).widget();
+  QWidget* second = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 1).widget();
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(0): Click"))) << gallery.log().join(u'\n').toStdString();
+
+  // The right arrow moves the focus on to the next button without a click.
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Right);
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_EQ(gallery.log().count(QStringLiteral("Tombol(0): Click")), 1);
+  // Space clicks the button that has the focus.
+  QTest::keyClick(second, Qt::Key_Space);
+  EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(1): Click")));
+}
+
+TEST_F(Gallery, CheckBoxExtraTogglesOnEachClick) {
+  gallery.show();
+  QCoreApplication::processEvents();
+  auto& host = gallery.window().userControl(QString::fromLatin1(gallery::kTombolExtras), 4);
+  auto* box = host.as<tombol::Tombol>();
+  ASSERT_TRUE(box && box->checkBoxBehaviour());
+  QTest::mouseClick(host.widget(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(box->value());
+  EXPECT_EQ(box->state().lastState, tombol::kStatePressed);
+  QTest::mouseClick(host.widget(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_FALSE(box->value());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "tools/control-gallery/control_gallery.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+
+#include "controls/tombol/tombol.h"
+#include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "controls/xpframe/xp_frame.h"
+#include "platform/forms/forms.h"
+#include "tools/control-gallery/gallery_definition.h"
+
+namespace gallery {
+
+namespace {
+
+// What the log shows of each event; moves would bury everything else.
+const char* const kLoggedEvents[] = {"Click",   "DblClick", "MouseDown", "MouseUp", "MouseOver",
+                                     "MouseOut", "KeyDown",  "KeyUp",     "KeyPress"};
+constexpr int kLogLines = 200;
+
+QString describe(const QString& event, const forms::EventArgs& args) {
+  if (args.isEmpty()) return event;
+  QStringList values;
+  for (const QVariant& v : args) values << v.toString();
+  return QStringLiteral("%1(%2)").arg(event, values.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+ControlGallery::ControlGallery(forms::Runtime& runtime) : runtime_(runtime) {
+  runtime.registerControlKind(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
+  runtime.registerControlKind(QStringLiteral("TombolTarvex"),
+                              [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
+  runtime.registerControlKind(QStringLiteral("Tombol"), [] { return std::make_unique<tombol::Tombol>(); });
+  runtime.setPictureProvider([](const QString& key) {
+    return key == QLatin1String(kPictureKey) ? galleryPicture() : QImage();
+  });
+  runtime.setDefinitionSource([](const QString& name) {
+    return name.compare(QLatin1String(kWindowName), Qt::CaseInsensitive) == 0 ? galleryDefinition() : QString();
+  });
+  runtime.setApplicationTitle(QStringLiteral("Control gallery"));
+  subscribe(kTarvexButtons, kTarvexShapes * kTarvexStyles);
+  subscribe(kTombolButtons, kTombolTypes * kTombolSchemes);
+  subscribe(kTombolExtras, kTombolExtraCount);
+}
+
+forms::Window& ControlGallery::window() { return runtime_.window(QString::fromLatin1(kWindowName)); }
+
+void ControlGallery::show() { window().show(); }
+
+void ControlGallery::subscribe(const char* collection, int count) {
+  (void)count;
+  for (const char* event : kLoggedEvents) {
+    const QString name = QString::fromLatin1(event);
+    window().on(QString::fromLatin1(collection), name, [this, collection, name](forms::EventArgs& args, int index) {
+      append(QStringLiteral("%1(%2): %3").arg(QLatin1String(collection)).arg(index).arg(describe(name, args)));
+    });
+  }
+}
+
+void ControlGallery::append(const QString& line) {
+  log_ << line;
+  while (log_.size() > kLogLines) log_.removeFirst();
+  forms::TextBox& box = window().textBox(QString::fromLatin1(kLog));
+  box.setText(log_.join(QStringLiteral("\r\n")));
+}
+
+QString ControlGallery::screenshot(const QString& outPath) {
+  try {
+    show();
+    // The controls paint on show and resize; let those events run before grabbing.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QPixmap picture = window().widget()->grab();
+    if (!picture.save(outPath)) return QStringLiteral("cannot write %1").arg(outPath);
+    return {};
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+}
+
+}  // namespace gallery
