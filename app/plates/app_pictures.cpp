@@ -2,6 +2,10 @@
 
 #include "embedded_pictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
 #include <stdexcept>
 #include <string>
 
@@ -11,9 +15,15 @@ namespace {
 
 QImage decodePng(const char* name) {
   const EmbeddedFile& file = embeddedFile(name);
-  QImage image;
-  if (!image.loadFromData(file.data, static_cast<int>(file.size), "PNG"))
-    throw std::runtime_error(std::string("embedded picture ") + name + " does not decode");
+  QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data), qsizetype(file.size));
+  QBuffer buffer(&bytes);
+  // The pictures are known to be PNG. Without detection the reader goes straight to
+  // the built-in PNG decoder instead of first loading every image-format plugin to
+  // ask whether it reads PNG, which would delay the main menu.
+  QImageReader reader(&buffer, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) throw std::runtime_error(std::string("embedded picture ") + name + " does not decode");
   return image;
 }
 
