@@ -1,32 +1,66 @@
 // On a high-density screen the program's own controls are drawn at one pixel per
 // logical pixel and then doubled pixel for pixel, never smoothed; Qt's standard
 // widgets may draw their text at the screen's resolution. The program draws each
-// window twice as a separate process (at scale 1 and 2) and every pixel of the
-// custom-drawn controls' areas must be the 1x pixel doubled.
+// window twice as a separate process, once at 1x and once doubled (by the user's
+// scale factor, or by a 192 dpi screen with a device pixel ratio of 2), and every
+// pixel of the custom-drawn controls' areas must be the 1x pixel doubled.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <ostream>
+#include <string>
+#include <tuple>
+
 #include "app/windows/test_application.h"
 #include "platform/forms/forms.h"
 
 namespace {
 
-// Draws `form` with the program at the given scale factor; a null image on failure.
-QImage screenshot(const QString& form, const QString& scale, const QString& folder) {
-  const QString out = folder + QStringLiteral("/%1-x%2.png").arg(form, scale);
-  QProcess process;
+// How the picture gets doubled.
+enum class Doubling { None, ScaleFactor, Screen192Dpi };
+
+const char* nameOf(Doubling d) {
+  switch (d) {
+    case Doubling::None: return "None";
+    case Doubling::ScaleFactor: return "ScaleFactor2";
+    case Doubling::Screen192Dpi: return "Screen192Dpi";
+  }
+  return "?";
+}
+
+void PrintTo(Doubling d, std::ostream* out) { *out << nameOf(d); }
+
+// An off-screen screen of 192 dots per inch whose pixels are twice the logical ones.
+const char kScreen192Dpi[] =
+    R"({"screens": [{"name": "hidpi", "x": 0, "y": 0, "width": 2560, "height": 1600,)"
+    R"( "logicalDpi": 192, "logicalBaseDpi": 96, "dpr": 2}]})";
+
+// Draws `form` with the program; a null image on failure.
+QImage screenshot(const QString& form, Doubling doubling, const QString& folder) {
+  const QString out = folder + QStringLiteral("/%1-%2.png").arg(form).arg(int(doubling));
+  QStringList arguments{QStringLiteral("--screenshot"), form, out};
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+  environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
   environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+  if (doubling == Doubling::ScaleFactor) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+  if (doubling == Doubling::Screen192Dpi) {
+    const QString config = folder + QStringLiteral("/screen-192dpi.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kScreen192Dpi) < 0) return {};
+    file.close();
+    arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + config} + arguments;
+  }
+  QProcess process;
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TINTARO_PROGRAM), {QStringLiteral("--screenshot"), form, out});
+  process.start(QStringLiteral(TINTARO_PROGRAM), arguments);
   if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
   return QImage(out).convertToFormat(QImage::Format_RGB32);
 }
@@ -73,14 +107,14 @@ Mismatch compareDoubled(const QImage& single, const QImage& doubled, const QRegi
   return m;
 }
 
-class HighDensity : public testing::TestWithParam<const char*> {};
+class HighDensity : public testing::TestWithParam<std::tuple<std::string, Doubling>> {};
 
 TEST_P(HighDensity, CustomControlsArePixelDoubled) {
-  const QString form = QString::fromLatin1(GetParam());
+  const QString form = QString::fromStdString(std::get<0>(GetParam()));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QImage single = screenshot(form, QStringLiteral("1"), folder.path());
-  const QImage doubled = screenshot(form, QStringLiteral("2"), folder.path());
+  const QImage single = screenshot(form, Doubling::None, folder.path());
+  const QImage doubled = screenshot(form, std::get<1>(GetParam()), folder.path());
   ASSERT_FALSE(single.isNull());
   ASSERT_FALSE(doubled.isNull());
   ASSERT_EQ(doubled.size(), single.size() * 2);
@@ -103,7 +137,12 @@ TEST_P(HighDensity, CustomControlsArePixelDoubled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShownWindow, HighDensity,
-                         testing::Values("Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form8"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         testing::Combine(testing::Values(std::string("Form1"), std::string("Form2"), std::string("Form4"),
+                                                          std::string("Form5"), std::string("Form6"), std::string("Form7"),
+                                                          std::string("Form8")),
+                                          testing::Values(Doubling::ScaleFactor, Doubling::Screen192Dpi)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, Doubling>>& info) {
+                           return std::get<0>(info.param) + "_" + nameOf(std::get<1>(info.param));
+                         });
 
 }  // namespace
