@@ -114,4 +114,22 @@ INSTANTIATE_TEST_SUITE_P(Types, TypeLooks, testing::ValuesIn(loadCases()),
                                   (c.soft ? "Soft_" : "_") + std::to_string(c.w) + "x" + std::to_string(c.h);
                          });
 
+// The background copy keeps the size the control had when it was made; a control
+// grown since shows the copy where it has one and its back colour elsewhere.
+TEST(Backdrop, CopySmallerThanTheControlCoversOnlyItsOwnPart) {
+  tombol::TombolDrawInput in;
+  in.W = 20;
+  in.H = 10;
+  in.buttonType = 11;
+  in.tones = tombol::computeTones(in.toneSource);
+  const gdi::Surface copy = *gdi::Surface::create(12, 6, 0x00336699);
+  in.background = &copy;
+  gdi::Surface s = *gdi::Surface::create(in.W, in.H, 0);
+  gdi::DC dc(s);
+  tombol::drawTombol(dc, in, tombol::kStateNormal);
+  EXPECT_EQ(gdi::fromPixel(s.at(11, 5)), 0x00336699u);
+  EXPECT_EQ(gdi::fromPixel(s.at(12, 5)), in.tones.BackTone);
+  EXPECT_EQ(gdi::fromPixel(s.at(11, 6)), in.tones.BackTone);
+}
+
 }  // namespace
