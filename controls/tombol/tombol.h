@@ -190,6 +190,7 @@ class Tombol : public forms::UserControl {
   TombolTones tones_;
   QChar accessKey_;
   QTimer overTimer_;
+  bool heldForDoubleClick_ = false;  // the mouse was taken for a double click
   std::optional<gdi::Surface> background_;
 };
 

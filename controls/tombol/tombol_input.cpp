@@ -31,6 +31,12 @@ void Tombol::mouseDown(short button, short shift, float x, float y) {
 
 void Tombol::mouseUp(short button, short shift, float x, float y) {
   raiseMouseEvent("MouseUp", button, shift, x, y);
+  // The mouse taken for a double click is given back with its release; kept, every
+  // later press anywhere on the window would land on this button.
+  if (heldForDoubleClick_) {
+    heldForDoubleClick_ = false;
+    surface().releaseCapture();
+  }
   if (button != forms::mouse::kRight) redraw(kStateNormal, false);
 }
 
@@ -85,6 +91,7 @@ void Tombol::dblClick() {
   if (state_.lastButton != forms::mouse::kLeft) return;
   mouseDown(forms::mouse::kLeft, 0, 0.0f, 0.0f);
   surface().setCapture();
+  heldForDoubleClick_ = true;
 }
 
 // --- keyboard ------------------------------------------------------------------------------

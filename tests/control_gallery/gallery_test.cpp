@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -80,6 +81,26 @@ TEST_F(Gallery, ClicksAndKeysReachTheLog) {
   // Space clicks the button that has the focus.
   QTest::keyClick(second, Qt::Key_Space);
   EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(1): Click")));
+}
+
+TEST_F(Gallery, DoubleClickOnTombolIsTwoClicks) {
+  gallery.show();
+  QCoreApplication::processEvents();
+  QWidget* button = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 2).widget();
+  // As the platform delivers a double click: press, release, double click, release.
+  const QPoint at(10, 10);
+  QTest::mousePress(button, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), button->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(button, &twice);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+  EXPECT_EQ(gallery.log().count(QStringLiteral("Tombol(2): Click")), 2) << gallery.log().join(u'\n').toStdString();
+  // The mouse is free again: the next button gets its own click.
+  EXPECT_EQ(runtime.captureHolder(), nullptr);
+  QWidget* next = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 3).widget();
+  QTest::mouseClick(next, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(3): Click")));
 }
 
 TEST_F(Gallery, CheckBoxExtraTogglesOnEachClick) {

@@ -176,12 +176,15 @@ TEST(InteractionEvents, AccessKeyClicksEvenAfterARightPress) {
   EXPECT_EQ(t.site.eventNames(), (QStringList{MD, CL}));
 }
 
-TEST(InteractionEvents, DoubleClickTakesTheMouse) {
+TEST(InteractionEvents, DoubleClickTakesTheMouseUntilItsRelease) {
   Button t;
   t.b.mouseDown(forms::mouse::kLeft, 0, 1, 1);
+  t.b.mouseUp(forms::mouse::kLeft, 0, 1, 1);
   t.b.dblClick();
   EXPECT_TRUE(t.site.captured);
   EXPECT_EQ(t.site.events.back().args, (forms::EventArgs{1, 0, 0.0f, 0.0f}));
+  t.b.mouseUp(forms::mouse::kLeft, 0, 1, 1);
+  EXPECT_FALSE(t.site.captured);
 }
 
 // The hover timer runs only between the mouse coming in and the tick that finds it

@@ -65,8 +65,9 @@ void ControlGallery::subscribe(const char* collection, int count) {
 void ControlGallery::append(const QString& line) {
   log_ << line;
   while (log_.size() > kLogLines) log_.removeFirst();
-  forms::TextBox& box = window().textBox(QString::fromLatin1(kLog));
-  box.setText(log_.join(QStringLiteral("\r\n")));
+  // Newest first, so that the latest event is always in sight.
+  QStringList shown(log_.rbegin(), log_.rend());
+  window().textBox(QString::fromLatin1(kLog)).setText(shown.join(QStringLiteral("\r\n")));
 }
 
 QString ControlGallery::screenshot(const QString& outPath) {

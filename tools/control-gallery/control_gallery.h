@@ -24,7 +24,7 @@ class ControlGallery {
   // Shows the window, lets it paint and writes it to `outPath` (format by the file
   // name). Returns an empty string on success, otherwise what went wrong.
   QString screenshot(const QString& outPath);
-  // The log's lines, oldest first.
+  // The log's lines, oldest first (the window shows them newest first).
   const QStringList& log() const { return log_; }
 
  private:
