@@ -31,14 +31,18 @@ void fill(forms::ControlSurface& surface, GradientMode mode, gdi::TriVertex v0, 
   surface.hdc().gradientFill(vertices, rect, mode);
 }
 
-bool fillsRunHorizontally(std::int32_t shape) { return shape == 4 || shape == 7 || shape == 8 || shape == 11; }
+// The style 7 and 8 fills run across the shapes that point up or down.
+bool fillsRunHorizontally(ButtonShape shape) {
+  return shape == ButtonShape::TriangleUp || shape == ButtonShape::TriangleDown || shape == ButtonShape::ArrowUp ||
+         shape == ButtonShape::ArrowDown;
+}
 
 // Style 5 and 6 backgrounds: one vertical fill, top colour at y = 0, bottom at y = H.
 void verticalTopBottom(forms::ControlSurface& surface, double w, double h, gdi::OleColor top, gdi::OleColor bottom) {
   fill(surface, GradientMode::Vertical, vertex(0, h, bottom), vertex(w, 0, top));
 }
 
-void style7Fills(forms::ControlSurface& surface, std::int32_t shape, double w, double h, gdi::OleColor light,
+void style7Fills(forms::ControlSurface& surface, ButtonShape shape, double w, double h, gdi::OleColor light,
                  gdi::OleColor state) {
   if (fillsRunHorizontally(shape)) {
     fill(surface, GradientMode::Horizontal, vertex(w / 1.5, 0, state), vertex(0, h, light));
@@ -49,7 +53,7 @@ void style7Fills(forms::ControlSurface& surface, std::int32_t shape, double w, d
   }
 }
 
-void style8Fills(forms::ControlSurface& surface, std::int32_t shape, double w, double h, gdi::OleColor state) {
+void style8Fills(forms::ControlSurface& surface, ButtonShape shape, double w, double h, gdi::OleColor state) {
   constexpr gdi::OleColor kWhite = 0x00FFFFFF;
   if (fillsRunHorizontally(shape)) {
     fill(surface, GradientMode::Horizontal, vertex(w, 0, state), vertex(-w / 6, h, kWhite));
@@ -77,37 +81,38 @@ void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonPropertie
   const gdi::OleColor s = state.isDown ? p.backColorPressed : state.over() ? p.backColorHover : p.backColorPressed;
   const gdi::OleColor back = p.backColor;
 
-  const std::int32_t scheme = p.buttonStyleColors;
-  if (scheme < 0 || scheme > 7) return;
+  const ButtonStyleColors scheme = p.buttonStyleColors;
+  if (scheme < ButtonStyleColors::Transparent || scheme > ButtonStyleColors::LeftAndRight) return;
   // The surface shows itself again on a style change; only a real change is passed on.
-  const forms::BackStyle style = scheme == 0 ? forms::BackStyle::Transparent : forms::BackStyle::Opaque;
+  const forms::BackStyle style =
+      scheme == ButtonStyleColors::Transparent ? forms::BackStyle::Transparent : forms::BackStyle::Opaque;
   if (surface.backStyle() != style) surface.setBackStyle(style);
   switch (scheme) {
-    case 0:
+    case ButtonStyleColors::Transparent:
       break;
-    case 1:
+    case ButtonStyleColors::Solid:
       // Setting the background colour fills the surface with it.
       surface.setBackColor(state.isDown ? p.backColorPressed : state.over() ? p.backColorHover : p.backColor);
       break;
-    case 2:
+    case ButtonStyleColors::LeftToRight:
       fill(surface, GradientMode::Horizontal, vertex(0, h, back), vertex(w, 0, s));
       break;
-    case 3:
+    case ButtonStyleColors::TopToBottom:
       fill(surface, GradientMode::Vertical, vertex(0, h, back), vertex(w, 0, s));
       break;
-    case 4:
+    case ButtonStyleColors::MiddleRow:
       fill(surface, GradientMode::Vertical, vertex(w, 0, back), vertex(0, h / 2, s));
       fill(surface, GradientMode::Vertical, vertex(0, h, back), vertex(w, h / 2, s));
       break;
-    case 5:
+    case ButtonStyleColors::TopAndBottom:
       fill(surface, GradientMode::Vertical, vertex(0, h / 2, back), vertex(w, 0, s));
       fill(surface, GradientMode::Vertical, vertex(0, h / 2, back), vertex(w, h, s));
       break;
-    case 6:
+    case ButtonStyleColors::MiddleColumn:
       fill(surface, GradientMode::Horizontal, vertex(0, 0, back), vertex(w / 2, h, s));
       fill(surface, GradientMode::Horizontal, vertex(w, h, back), vertex(w / 2, 0, s));
       break;
-    case 7:
+    case ButtonStyleColors::LeftAndRight:
       fill(surface, GradientMode::Horizontal, vertex(w / 2, 0, back), vertex(0, h, s));
       fill(surface, GradientMode::Horizontal, vertex(w / 2, h, back), vertex(w, 0, s));
       break;
@@ -119,23 +124,23 @@ void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonPropertie
 void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& p, const ButtonState& state) {
   const double w = surface.image().width();
   const double h = surface.image().height();
-  const bool paintsBackground = p.buttonStyleColors != 0;
+  const bool paintsBackground = p.buttonStyleColors != ButtonStyleColors::Transparent;
   const bool enabled = surface.enabled();
 
   // The disabled looks of styles 6 to 8 belong to their backgrounds: a transparent
   // button keeps the style's ordinary border colour.
   switch (p.buttonStyle) {
-    case 1:
-    case 2:
+    case ButtonStyle::Bevel:
+    case ButtonStyle::LightEdge:
       setBorderColours(p, 0x80000015, 0x80000015, 0x80000014);
       break;
-    case 3:
+    case ButtonStyle::HoverEdge:
       setBorderColours(p, p.backColor, 0x80000015, 0x80000014);
       break;
-    case 4:
+    case ButtonStyle::Etched:
       setBorderColours(p, 0x80000010, 0x80000010, 0x80000010);
       break;
-    case 5:
+    case ButtonStyle::Shaded:
       setBorderColours(p, kButtonFace, 0x00000000, 0x00000000);
       if (!paintsBackground) break;
       if (state.isDown)
@@ -145,7 +150,7 @@ void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& p, const 
       else
         verticalTopBottom(surface, w, h, p.backColor, p.backColor);
       break;
-    case 6:
+    case ButtonStyle::Flat:
       setBorderColours(p, 0x00000000, 0x00000000, 0x00000000);
       if (!paintsBackground) break;
       if (state.isDown)
@@ -157,7 +162,7 @@ void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& p, const 
         p.borderColor = 0x008DABAB;
       }
       break;
-    case 7:
+    case ButtonStyle::Ringed:
       setBorderColours(p, 0x008F8F8E, 0x00B17F3C, 0x005C411D);
       if (!paintsBackground) break;
       if (state.isDown)
@@ -171,7 +176,7 @@ void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& p, const 
         p.borderColor = 0x00B5B2AD;
       }
       break;
-    case 8:
+    case ButtonStyle::Tinted:
       setBorderColours(p, p.backColor, p.backColorHover, p.backColorPressed);
       if (!paintsBackground) break;
       if (state.isDown)
@@ -185,7 +190,7 @@ void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& p, const 
         p.borderColor = 0x00A4B6B7;
       }
       break;
-    default:  // 0 and values above 8: border colours and background stay
+    default:  // None and values without a name: border colours and background stay
       break;
   }
 }

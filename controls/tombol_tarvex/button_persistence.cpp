@@ -4,6 +4,9 @@
 
 #include <QVariant>
 
+#include <type_traits>
+#include <utility>
+
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/tombol_tarvex/variant_convert.h"
 
@@ -11,10 +14,19 @@ namespace tombol_tarvex {
 
 namespace {
 
+// An integer field, or a named kind stored as its 32-bit integer.
 struct IntegerKey {
   const char* key;
-  std::int32_t ButtonProperties::*field;
+  std::int32_t (*get)(const ButtonProperties&);
+  void (*set)(ButtonProperties&, std::int32_t);
 };
+
+template <auto Field>
+constexpr IntegerKey integerKey(const char* key) {
+  using T = std::remove_cvref_t<decltype(std::declval<ButtonProperties&>().*Field)>;
+  return {key, [](const ButtonProperties& p) { return std::int32_t(p.*Field); },
+          [](ButtonProperties& p, std::int32_t v) { p.*Field = T(v); }};
+}
 struct ColourKey {
   const char* key;
   gdi::OleColor ButtonProperties::*field;
@@ -25,16 +37,16 @@ struct BooleanKey {
 };
 
 constexpr IntegerKey kIntegerKeys[] = {
-    {"ButtonShape", &ButtonProperties::buttonShape},
-    {"ButtonStyle", &ButtonProperties::buttonStyle},
-    {"ButtonStyleColors", &ButtonProperties::buttonStyleColors},
-    {"ButtonTheme", &ButtonProperties::buttonTheme},
-    {"ButtonType", &ButtonProperties::buttonType},
-    {"CaptionAlignment", &ButtonProperties::captionAlignment},
-    {"CaptionEffect", &ButtonProperties::captionEffect},
-    {"CaptionStyle", &ButtonProperties::captionStyle},
-    {"DropDown", &ButtonProperties::dropDown},
-    {"PictureAlignment", &ButtonProperties::pictureAlignment},
+    integerKey<&ButtonProperties::buttonShape>("ButtonShape"),
+    integerKey<&ButtonProperties::buttonStyle>("ButtonStyle"),
+    integerKey<&ButtonProperties::buttonStyleColors>("ButtonStyleColors"),
+    integerKey<&ButtonProperties::buttonTheme>("ButtonTheme"),
+    integerKey<&ButtonProperties::buttonType>("ButtonType"),
+    integerKey<&ButtonProperties::captionAlignment>("CaptionAlignment"),
+    integerKey<&ButtonProperties::captionEffect>("CaptionEffect"),
+    integerKey<&ButtonProperties::captionStyle>("CaptionStyle"),
+    integerKey<&ButtonProperties::dropDown>("DropDown"),
+    integerKey<&ButtonProperties::pictureAlignment>("PictureAlignment"),
 };
 
 constexpr ColourKey kColourKeys[] = {
@@ -85,7 +97,7 @@ void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
   // Straight into the fields: no presets, no announcements, no repaint (the host's
   // first show or resize repaints). Font and MouseIcon go through their setters.
   const ButtonProperties defaults;
-  for (const IntegerKey& k : kIntegerKeys) props_.*k.field = readInteger(bag, k.key, defaults.*k.field);
+  for (const IntegerKey& k : kIntegerKeys) k.set(props_, readInteger(bag, k.key, k.get(defaults)));
   for (const ColourKey& k : kColourKeys) props_.*k.field = readColour(bag, k.key, defaults.*k.field);
   props_.caption = bag.read(QStringLiteral("Caption"), QString::fromLatin1(kClassName)).toString();
   for (const BooleanKey& k : kBooleanKeys) props_.*k.field = readBoolean(bag, k.key, defaults.*k.field);
@@ -101,7 +113,7 @@ void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
 
 void TombolTarvex::writeProperties(forms::PropertyBag& bag) const {
   const ButtonProperties defaults;
-  for (const IntegerKey& k : kIntegerKeys) bag.write(keyName(k.key), props_.*k.field, defaults.*k.field);
+  for (const IntegerKey& k : kIntegerKeys) bag.write(keyName(k.key), k.get(props_), k.get(defaults));
   for (const ColourKey& k : kColourKeys)
     bag.write(keyName(k.key), storedColour(props_.*k.field), storedColour(defaults.*k.field));
   bag.write(QStringLiteral("Caption"), props_.caption, QString::fromLatin1(kClassName));

@@ -86,7 +86,7 @@ void TombolTarvex::paintPicture() {
     s.paintPicture(*props_.picture, b.x + 1, b.y + 1);
   } else if (state_.hovered()) {
     s.paintPicture(*props_.picture, b.x, b.y);
-    if (props_.buttonStyle == 5) s.paintPicture(*props_.picture, b.x - 1, b.y - 1);
+    if (props_.buttonStyle == ButtonStyle::Shaded) s.paintPicture(*props_.picture, b.x - 1, b.y - 1);
   } else {
     s.paintPicture(*props_.picture, b.x, b.y);
     if (props_.pictureGray) greyPass(dc, b, props_.backColor, Grey::ByRed);
@@ -116,8 +116,11 @@ void TombolTarvex::paintCaption() {
   if (!s.enabled()) {
     constexpr gdi::OleColor kShadow = 0x80000010;
     constexpr gdi::OleColor kHighlight = 0x80000014;
-    const std::int32_t style = props_.buttonStyle;
-    if (!(style == 4 || style == 6 || style == 7 || style == 8)) draw(kHighlight, 1, 1);
+    // The styles with light backgrounds of their own give the caption no raised copy.
+    const ButtonStyle style = props_.buttonStyle;
+    if (!(style == ButtonStyle::Etched || style == ButtonStyle::Flat || style == ButtonStyle::Ringed ||
+          style == ButtonStyle::Tinted))
+      draw(kHighlight, 1, 1);
     draw(kShadow, 0, 0);
   } else {
     // The pressed caption sits one pixel down and right; its effects move with it.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "controls/tombol_tarvex/button_kinds.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/surface.h"
 
@@ -16,15 +17,15 @@ namespace tombol_tarvex {
 inline constexpr gdi::OleColor kButtonFace = 0x8000000F;  // COLOR_BTNFACE
 
 struct ButtonProperties {
-  std::int32_t buttonShape = 0;
-  std::int32_t buttonStyle = 1;
-  std::int32_t buttonStyleColors = 1;
+  ButtonShape buttonShape = ButtonShape::Rectangle;
+  ButtonStyle buttonStyle = ButtonStyle::Bevel;
+  ButtonStyleColors buttonStyleColors = ButtonStyleColors::Solid;
   std::int32_t buttonTheme = 0;
   std::int32_t buttonType = 0;
   std::int32_t captionAlignment = 2;
   std::int32_t captionEffect = 0;
   std::int32_t captionStyle = 0;
-  std::int32_t dropDown = 0;
+  DropDown dropDown = DropDown::None;
   std::int32_t pictureAlignment = 2;
   gdi::OleColor backColor = kButtonFace;
   gdi::OleColor backColorPressed = kButtonFace;

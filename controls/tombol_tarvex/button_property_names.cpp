@@ -22,13 +22,14 @@ struct NamedProperty {
   Setter set;
 };
 
-template <typename Get, typename Set>
-NamedProperty integerProperty(const char* name, Get get, Set set) {
+// V is the property's own type: a 32-bit integer or one of the named kinds over it.
+template <typename Get, typename V>
+NamedProperty integerProperty(const char* name, Get get, void (TombolTarvex::*set)(V)) {
   return {name, [get](const TombolTarvex& b) { return QVariant(qint32((b.*get)())); },
           [set](TombolTarvex& b, const QVariant& v) {
             const auto i = toBits32(v);
             if (!i) return false;
-            (b.*set)(std::int32_t(*i));
+            (b.*set)(V(std::int32_t(*i)));
             return true;
           }};
 }

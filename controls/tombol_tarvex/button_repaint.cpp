@@ -47,7 +47,9 @@ void TombolTarvex::applySizeRules() {
   if (s.widthTwips() < kMinimumTwips) s.setSizeTwips(kMinimumTwips, s.heightTwips());
   if (s.heightTwips() < kMinimumTwips) s.setSizeTwips(s.widthTwips(), kMinimumTwips);
   // Every shape but the two rectangles is square, its height following its width.
-  if (props_.buttonShape != 0 && props_.buttonShape != 1 && s.heightTwips() != s.widthTwips())
+  const bool rectangular =
+      props_.buttonShape == ButtonShape::Rectangle || props_.buttonShape == ButtonShape::RoundedRectangle;
+  if (!rectangular && s.heightTwips() != s.widthTwips())
     s.setSizeTwips(s.widthTwips(), s.widthTwips());
 }
 
@@ -59,13 +61,16 @@ void TombolTarvex::applyHandCursor() {
 void TombolTarvex::drawOutline() {
   OutlineRenderer render = outlineRendererFor(props_.buttonShape);
   if (!render) return;
-  OutlineTarget target{surface(), state_, props_.buttonStyle, props_.buttonStyleColors, props_.focusRect};
+  OutlineTarget target{surface(),        state_,      props_.buttonStyle, props_.buttonStyleColors,
+                       props_.focusRect, shapePoints_, focusPoints_};
   render(target);
 }
 
 void TombolTarvex::drawFocusDots() {
-  const std::int32_t style = props_.buttonStyle;
-  if (style == 4 || style == 6 || style == 7 || !props_.focusRect || !state_.hasFocus) return;
+  // The styles that mark the focus with strokes of their own get no dots.
+  const ButtonStyle style = props_.buttonStyle;
+  if (style == ButtonStyle::Etched || style == ButtonStyle::Flat || style == ButtonStyle::Ringed) return;
+  if (!props_.focusRect || !state_.hasFocus) return;
   forms::ControlSurface& s = surface();
   gdi::DC& dc = s.hdc();
   const int w = s.image().width();
@@ -81,22 +86,23 @@ void TombolTarvex::drawFocusDots() {
 }
 
 void TombolTarvex::drawStyle4FocusRect() {
-  if (props_.caption.isEmpty() || props_.buttonStyle != 4 || !props_.focusRect || !state_.hasFocus) return;
+  if (props_.caption.isEmpty() || props_.buttonStyle != ButtonStyle::Etched || !props_.focusRect || !state_.hasFocus)
+    return;
   surface().setForeColor(0x00CC9999);
   const LayoutBox& c = captionBox_;
   surface().hdc().roundRect(c.x + c.w + 2, c.y + c.h + 2, c.x - 3, c.y - 2, 0, 0);
 }
 
 void TombolTarvex::drawDropDownMark() {
-  if (props_.dropDown == 0) return;
+  if (props_.dropDown == DropDown::None) return;
   const int w = surface().image().width();
   const int h = surface().image().height();
   int ox = 0;
   int oy = 0;
-  if (props_.dropDown == 1) {
+  if (props_.dropDown == DropDown::Left) {
     ox = 2;
     oy = gdi::roundHalfEven(h / 2.0) - 8;
-  } else if (props_.dropDown == 2) {
+  } else if (props_.dropDown == DropDown::Right) {
     ox = w - 21;
     oy = gdi::roundHalfEven(h / 2.0) - 8;
   }

@@ -37,32 +37,33 @@ constexpr std::array<Theme, 8> kThemes = {{
 
 }  // namespace
 
-void applyStylePreset(ButtonProperties& props, std::int32_t style) {
+void applyStylePreset(ButtonProperties& props, ButtonStyle style) {
+  const bool transparent = props.buttonStyleColors == ButtonStyleColors::Transparent;
   switch (style) {
-    case 1:
-    case 2:
-    case 3:
+    case ButtonStyle::Bevel:
+    case ButtonStyle::LightEdge:
+    case ButtonStyle::HoverEdge:
       setBackColours(props, {kButtonFace, kButtonFace, kButtonFace});
       break;
-    case 4:
+    case ButtonStyle::Etched:
       setBackColours(props, {kButtonFace, kButtonFace, 0x00999999});
       // A transparent button stays transparent; every other scheme becomes solid.
-      if (props.buttonStyleColors != 0) props.buttonStyleColors = 1;
+      if (!transparent) props.buttonStyleColors = ButtonStyleColors::Solid;
       break;
-    case 5:
+    case ButtonStyle::Shaded:
       setBackColours(props, {kButtonFace, 0x00B6A59F, 0x00AF8C80});
       break;
-    case 6:
+    case ButtonStyle::Flat:
       setBackColours(props, {0x00D2DEDD, 0x00FFFFFF, 0x00FFFFFF});
-      if (props.buttonStyleColors != 0) props.buttonStyleColors = 3;
+      if (!transparent) props.buttonStyleColors = ButtonStyleColors::TopToBottom;
       break;
-    case 7:
+    case ButtonStyle::Ringed:
       setBackColours(props, {0x00D8D8D8, 0x00F7DBA5, 0x00EFCE92});
       break;
-    case 8:
+    case ButtonStyle::Tinted:
       setBackColours(props, {0x80000001, 0x80000001, 0x80000001});  // COLOR_BACKGROUND
       break;
-    default:
+    default:  // None and values without a name keep the colours
       break;
   }
 }

@@ -9,7 +9,7 @@
 
 namespace tombol_tarvex {
 
-void applyStylePreset(ButtonProperties& props, std::int32_t style);
+void applyStylePreset(ButtonProperties& props, ButtonStyle style);
 void applyThemePreset(ButtonProperties& props, std::int32_t theme);
 
 }  // namespace tombol_tarvex

@@ -30,16 +30,16 @@ void TombolTarvex::announceAndRepaint(const char* name) {
   repaint();
 }
 
-void TombolTarvex::setButtonShape(std::int32_t v) { assign(&ButtonProperties::buttonShape, v, "ButtonShape"); }
+void TombolTarvex::setButtonShape(ButtonShape v) { assign(&ButtonProperties::buttonShape, v, "ButtonShape"); }
 
-void TombolTarvex::setButtonStyle(std::int32_t v) {
+void TombolTarvex::setButtonStyle(ButtonStyle v) {
   props_.buttonStyle = v;
   propertyChanged(QStringLiteral("ButtonStyle"));
   applyStylePreset(props_, v);
   repaint();
 }
 
-void TombolTarvex::setButtonStyleColors(std::int32_t v) {
+void TombolTarvex::setButtonStyleColors(ButtonStyleColors v) {
   assign(&ButtonProperties::buttonStyleColors, v, "ButtonStyleColors");
 }
 
@@ -56,7 +56,7 @@ void TombolTarvex::setCaptionAlignment(std::int32_t v) {
 }
 void TombolTarvex::setCaptionEffect(std::int32_t v) { assign(&ButtonProperties::captionEffect, v, "CaptionEffect"); }
 void TombolTarvex::setCaptionStyle(std::int32_t v) { assign(&ButtonProperties::captionStyle, v, "CaptionStyle"); }
-void TombolTarvex::setDropDown(std::int32_t v) { assign(&ButtonProperties::dropDown, v, "DropDown"); }
+void TombolTarvex::setDropDown(DropDown v) { assign(&ButtonProperties::dropDown, v, "DropDown"); }
 void TombolTarvex::setPictureAlignment(std::int32_t v) {
   assign(&ButtonProperties::pictureAlignment, v, "PictureAlignment");
 }

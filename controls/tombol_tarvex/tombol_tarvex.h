@@ -13,6 +13,7 @@
 
 #include "controls/tombol_tarvex/button_properties.h"
 #include "controls/tombol_tarvex/button_state.h"
+#include "controls/tombol_tarvex/shapes/outline_target.h"
 #include "platform/forms/user_control.h"
 #include "platform/gdi/geometry.h"
 
@@ -42,12 +43,12 @@ class TombolTarvex : public forms::UserControl {
 
   // --- persisted properties (setters store, announce, apply presets, repaint) -----
   const ButtonProperties& properties() const { return props_; }
-  std::int32_t buttonShape() const { return props_.buttonShape; }
-  void setButtonShape(std::int32_t v);
-  std::int32_t buttonStyle() const { return props_.buttonStyle; }
-  void setButtonStyle(std::int32_t v);
-  std::int32_t buttonStyleColors() const { return props_.buttonStyleColors; }
-  void setButtonStyleColors(std::int32_t v);
+  ButtonShape buttonShape() const { return props_.buttonShape; }
+  void setButtonShape(ButtonShape v);
+  ButtonStyle buttonStyle() const { return props_.buttonStyle; }
+  void setButtonStyle(ButtonStyle v);
+  ButtonStyleColors buttonStyleColors() const { return props_.buttonStyleColors; }
+  void setButtonStyleColors(ButtonStyleColors v);
   std::int32_t buttonTheme() const { return props_.buttonTheme; }
   void setButtonTheme(std::int32_t v);
   std::int32_t buttonType() const { return props_.buttonType; }
@@ -58,8 +59,8 @@ class TombolTarvex : public forms::UserControl {
   void setCaptionEffect(std::int32_t v);
   std::int32_t captionStyle() const { return props_.captionStyle; }
   void setCaptionStyle(std::int32_t v);
-  std::int32_t dropDown() const { return props_.dropDown; }
-  void setDropDown(std::int32_t v);
+  DropDown dropDown() const { return props_.dropDown; }
+  void setDropDown(DropDown v);
   std::int32_t pictureAlignment() const { return props_.pictureAlignment; }
   void setPictureAlignment(std::int32_t v);
   gdi::OleColor backColor() const { return props_.backColor; }
@@ -167,6 +168,10 @@ class TombolTarvex : public forms::UserControl {
 
   ButtonProperties props_;
   ButtonState state_;
+  // The polygon outlines' vertices of the last repaint: the window region's and the
+  // focus outline's.
+  VertexBuffer shapePoints_{};
+  VertexBuffer focusPoints_{};
   LayoutBox captionBox_;
   LayoutBox pictureBox_;
 };

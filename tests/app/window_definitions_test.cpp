@@ -14,6 +14,9 @@
 #include "controls/xpframe/xp_frame.h"
 
 using app_test::AppDriver;
+using tombol_tarvex::ButtonShape;
+using tombol_tarvex::ButtonStyle;
+using tombol_tarvex::ButtonStyleColors;
 
 struct WindowCase {
   const char* name;
@@ -55,14 +58,14 @@ TEST_P(WindowDefinitions, EveryPushButtonHasTheCommonSettingsAndOneSaysKeluar) {
     if (!host || host->kind() != QLatin1String("TombolTarvex")) continue;
     auto* button = host->as<tombol_tarvex::TombolTarvex>();
     SCOPED_TRACE(control->displayName().toStdString());
-    EXPECT_EQ(button->buttonStyle(), 6);
-    EXPECT_EQ(button->buttonStyleColors(), 3);
+    EXPECT_EQ(button->buttonStyle(), ButtonStyle::Flat);
+    EXPECT_EQ(button->buttonStyleColors(), ButtonStyleColors::TopToBottom);
     EXPECT_EQ(button->backColor(), 0x00D2DEDDu);
     EXPECT_EQ(button->backColorPressed(), 0x00FFFFFFu);
     EXPECT_EQ(button->backColorHover(), 0x00FFFFFFu);
     EXPECT_EQ(button->font().name, QStringLiteral("Tahoma"));
     EXPECT_DOUBLE_EQ(button->font().size, 8.25);
-    EXPECT_TRUE(button->buttonShape() == 0 || button->buttonShape() == 1);
+    EXPECT_TRUE(button->buttonShape() == ButtonShape::Rectangle || button->buttonShape() == ButtonShape::RoundedRectangle);
     if (button->caption() == QLatin1String("Keluar")) ++exits;
   }
   EXPECT_EQ(exits, 1);

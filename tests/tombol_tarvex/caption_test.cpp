@@ -8,6 +8,10 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
 
+using tombol_tarvex::ButtonShape;
+using tombol_tarvex::ButtonStyle;
+using tombol_tarvex::ButtonStyleColors;
+using tombol_tarvex::DropDown;
 using tombol_tarvex::TombolTarvex;
 
 namespace {
@@ -33,7 +37,7 @@ class CaptionButton {
     b.initProperties();
     b.surface().setSizePixels(w, h);
     // A plain white button whose border vanishes into the background.
-    b.setButtonStyle(0);
+    b.setButtonStyle(ButtonStyle::None);
     b.setBackColor(kWhite);
     b.setBackColorHover(kWhite);
     b.setBackColorPressed(kWhite);
@@ -136,8 +140,8 @@ class DisabledCaption : public testing::TestWithParam<std::pair<std::int32_t, bo
 TEST_P(DisabledCaption, IsEngravedExceptInTheFlatStyles) {
   const auto [style, engraved] = GetParam();
   CaptionButton t;
-  t.b.setButtonStyle(style);
-  t.b.setButtonStyleColors(1);
+  t.b.setButtonStyle(ButtonStyle(style));
+  t.b.setButtonStyleColors(ButtonStyleColors::Solid);
   t.b.setBackColor(0x00000000);  // black, so that the white highlight shows
   t.b.setEnabled(false);
   const Box shadow = t.findNearCaption(0x0099A8AC);  // COLOR_BTNSHADOW
@@ -222,7 +226,7 @@ TEST(CaptionPlacement, UnknownAlignmentKeepsTheLastBox) {
 
 TEST(Style4FocusBox, FramesTheCaptionWhenFocused) {
   CaptionButton t;
-  t.b.setButtonStyle(4);
+  t.b.setButtonStyle(ButtonStyle::Etched);
   t.b.gotFocus();
   EXPECT_EQ(t.b.surface().foreColor(), 0x00CC9999u);
   const auto& c = t.b.captionBox();

@@ -10,6 +10,10 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "platform/forms/forms.h"
 
+using tombol_tarvex::ButtonShape;
+using tombol_tarvex::ButtonStyle;
+using tombol_tarvex::ButtonStyleColors;
+using tombol_tarvex::DropDown;
 using tombol_tarvex::TombolTarvex;
 
 namespace {
@@ -70,7 +74,7 @@ class ButtonOnWindow : public testing::Test {
 TEST_F(ButtonOnWindow, IsBuiltFromItsDefinition) {
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->caption(), QStringLiteral("Keluar"));
-  EXPECT_EQ(k->buttonStyle(), 6);
+  EXPECT_EQ(k->buttonStyle(), ButtonStyle::Flat);
   EXPECT_EQ(k->backColor(), 0x00D2DEDDu);
   EXPECT_EQ(k->font().name, QStringLiteral("Tahoma"));
   EXPECT_EQ(k->surface().image().width(), 97);

@@ -1,8 +1,9 @@
 // Whole-button pictures against the reference GDI: every style in every state the
-// drawing distinguishes, for the rectangle and the rounded rectangle at two sizes,
-// plus the background schemes and the drop-down marks. The cases and pictures come
-// from outlines/make_scripts.py, which derives the GDI calls from the drawing rules
-// on its own; outlines/cases.txt lists them.
+// drawing distinguishes, for all twelve outlines at several sizes (the rectangles at
+// two, the square shapes at 25, 26, 27 and 49 pixels and grown from 97 x 25), plus
+// the background schemes and the drop-down marks. The cases and pictures come from
+// outlines/make_scripts.py, which derives the GDI calls from the drawing rules on its
+// own; outlines/cases.txt lists them.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <tuple>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "ppm_file.h"
 #include "recording_site.h"
 
 using tombol_tarvex::TombolTarvex;
@@ -32,6 +32,9 @@ struct PictureCase {
   std::vector<std::pair<QString, QString>> settings;
   std::string label;
 };
+
+// Failures name the case by its reference picture rather than its bytes.
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.picture << " " << c.label; }
 
 struct RegionKey {
   int shape, w, h;
@@ -80,12 +83,25 @@ int shapeOf(const PictureCase& c) {
 }
 
 // The focus dots read pixels back, which the reference GDI cannot script; the same
-// two lattices are applied to its picture here.
-void applyFocusDots(gdi::Surface& s, gdi::ColorRef f) {
+// passes are applied to its picture here. "COLOUR" is the repaint's two lattices;
+// "COLOUR+rows" adds the diamond's own pass over the odd rows first.
+void applyFocusDots(gdi::Surface& s, const std::string& dots) {
+  const auto f = gdi::ColorRef(std::stoul(dots, nullptr, 16));
+  auto blacken = [&](int x, int y) {
+    if (gdi::fromPixel(s.at(x, y)) == f) s.at(x, y) = 0;
+  };
+  if (dots.ends_with("+rows"))
+    for (int x = 2; x <= s.width() - 2; ++x)
+      for (int y = 1; y <= s.height() - 1; y += 2) blacken(x, y);
   for (int first : {3, 2})
     for (int x = first; x <= s.width() - first; x += 2)
-      for (int y = first; y <= s.height() - first; y += 2)
-        if (gdi::fromPixel(s.at(x, y)) == f) s.at(x, y) = 0;
+      for (int y = first; y <= s.height() - first; y += 2) blacken(x, y);
+}
+
+std::optional<gdi::Surface> readPicture(const std::string& name) {
+  const QImage image(kFolder + QString::fromStdString(name) + QStringLiteral(".png"));
+  if (image.isNull()) return std::nullopt;
+  return gdi::Surface::fromImage(image);
 }
 
 void bringIntoState(TombolTarvex& b, RecordingSite& site, const std::string& state) {
@@ -113,9 +129,9 @@ TEST_P(OutlinePictures, MatchReference) {
   b.surface().setSizePixels(c.w, c.h);
   bringIntoState(b, site, c.state);
 
-  std::optional<gdi::Surface> expected = readPpm(kFolder + QString::fromStdString(c.picture) + ".ppm");
+  std::optional<gdi::Surface> expected = readPicture(c.picture);
   ASSERT_TRUE(expected) << c.picture;
-  if (c.dots != "-") applyFocusDots(*expected, gdi::ColorRef(std::stoul(c.dots, nullptr, 16)));
+  if (c.dots != "-") applyFocusDots(*expected, c.dots);
 
   const gdi::Surface& actual = b.surface().image();
   ASSERT_EQ(actual.width(), expected->width());
@@ -127,7 +143,7 @@ TEST_P(OutlinePictures, MatchReference) {
       if (actual.at(x, y) != expected->at(x, y) && wrong++ == 0)
         first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
   if (wrong) actual.toImage().save(QString::fromStdString("tombol_tarvex_" + c.label + ".png"));
-  EXPECT_EQ(wrong, 0) << "first at " << first << "; reference " << c.picture << ".ppm";
+  EXPECT_EQ(wrong, 0) << "first at " << first << "; reference " << c.picture << ".png";
 
   const std::string region = g_regions[{shapeOf(c), c.w, c.h}];
   const auto& actualRegion = b.surface().windowRegion();
@@ -135,13 +151,13 @@ TEST_P(OutlinePictures, MatchReference) {
     EXPECT_FALSE(actualRegion.has_value());
   } else {
     ASSERT_TRUE(actualRegion.has_value());
-    std::optional<gdi::Surface> mask = readPpm(kFolder + QString::fromStdString(region) + ".ppm");
+    std::optional<gdi::Surface> mask = readPicture(region);
     ASSERT_TRUE(mask);
     int outside = 0;
     for (int y = 0; y < mask->height(); ++y)
       for (int x = 0; x < mask->width(); ++x)
         if (actualRegion->contains(x, y) != (mask->at(x, y) != 0)) ++outside;
-    EXPECT_EQ(outside, 0) << "window region differs from " << region << ".ppm";
+    EXPECT_EQ(outside, 0) << "window region differs from " << region << ".png";
   }
 }
 

@@ -7,6 +7,10 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
 
+using tombol_tarvex::ButtonShape;
+using tombol_tarvex::ButtonStyle;
+using tombol_tarvex::ButtonStyleColors;
+using tombol_tarvex::DropDown;
 using tombol_tarvex::TombolTarvex;
 
 namespace {
@@ -29,8 +33,8 @@ TEST(ButtonCreation, StartsWithTheDocumentedValues) {
   const TombolTarvex& b = f.button;
   EXPECT_EQ(b.surface().widthTwips(), 1200);
   EXPECT_EQ(b.surface().heightTwips(), 500);
-  EXPECT_EQ(b.buttonStyle(), 1);
-  EXPECT_EQ(b.buttonStyleColors(), 1);
+  EXPECT_EQ(b.buttonStyle(), ButtonStyle::Bevel);
+  EXPECT_EQ(b.buttonStyleColors(), ButtonStyleColors::Solid);
   EXPECT_EQ(b.captionAlignment(), 2);
   EXPECT_EQ(b.pictureAlignment(), 2);
   EXPECT_EQ(b.backColor(), kFace);
@@ -60,16 +64,16 @@ TEST_P(StylePresets, SetColoursAndScheme) {
   f.button.setBackColor(0x00123456);
   f.button.setBackColorHover(0x00234567);
   f.button.setBackColorPressed(0x00345678);
-  f.button.setButtonStyleColors(c.schemeBefore);
+  f.button.setButtonStyleColors(ButtonStyleColors(c.schemeBefore));
   f.site.announced.clear();
   const int refreshes = f.site.refreshes;
 
-  f.button.setButtonStyle(c.style);
+  f.button.setButtonStyle(ButtonStyle(c.style));
 
   EXPECT_EQ(f.button.backColor(), c.back);
   EXPECT_EQ(f.button.backColorHover(), c.hover);
   EXPECT_EQ(f.button.backColorPressed(), c.pressed);
-  EXPECT_EQ(f.button.buttonStyleColors(), c.schemeAfter);
+  EXPECT_EQ(f.button.buttonStyleColors(), ButtonStyleColors(c.schemeAfter));
   // Only the style itself is announced, and the button is repainted once.
   EXPECT_EQ(f.site.announced, QStringList{QStringLiteral("ButtonStyle")});
   EXPECT_EQ(f.site.refreshes, refreshes + 1);
@@ -101,7 +105,7 @@ class ThemePresets : public testing::TestWithParam<ThemeCase> {};
 TEST_P(ThemePresets, SetBackgroundsAndAllBorders) {
   const ThemeCase& c = GetParam();
   Fixture f;
-  f.button.setButtonStyle(0);  // style 0 keeps border colours through the repaint
+  f.button.setButtonStyle(ButtonStyle::None);  // style 0 keeps border colours through the repaint
   f.button.setBackColor(kA);
   f.button.setBackColorHover(kB);
   f.button.setBackColorPressed(kC);
@@ -170,13 +174,13 @@ TEST(ButtonPersistence, WritesOnlyValuesThatDifferFromTheirDefaults) {
 TEST(ButtonPersistence, RoundTripKeepsEveryPropertyInKeyOrder) {
   Fixture f;
   TombolTarvex& b = f.button;
-  b.setButtonStyle(6);  // BackColor 0x00D2DEDD, scheme 3
-  b.setButtonShape(1);
+  b.setButtonStyle(ButtonStyle::Flat);  // BackColor 0x00D2DEDD, scheme 3
+  b.setButtonShape(ButtonShape::RoundedRectangle);
   b.setButtonType(1);
   b.setCaptionAlignment(4);
   b.setCaptionEffect(3);
   b.setCaptionStyle(2);
-  b.setDropDown(2);
+  b.setDropDown(DropDown::Right);
   b.setPictureAlignment(0);
   b.setButtonTheme(5);
   b.setForeColor(0x00010203);
@@ -219,8 +223,8 @@ TEST(ButtonPersistence, ReadingAppliesNoPresetsAndAnnouncesOnlyFontAndIcon) {
   forms::PropertyBag bag;
   bag.set(QStringLiteral("ButtonStyle"), 6);
   b.readProperties(bag);
-  EXPECT_EQ(b.buttonStyle(), 6);
-  EXPECT_EQ(b.buttonStyleColors(), 1);
+  EXPECT_EQ(b.buttonStyle(), ButtonStyle::Flat);
+  EXPECT_EQ(b.buttonStyleColors(), ButtonStyleColors::Solid);
   EXPECT_EQ(b.backColor(), kFace);
   EXPECT_EQ(b.backColorHover(), kFace);
   EXPECT_EQ(b.backColorPressed(), kFace);
@@ -269,7 +273,7 @@ class PropertiesByName : public testing::TestWithParam<NamedCase> {};
 TEST_P(PropertiesByName, GoThroughTheSetters) {
   const NamedCase& c = GetParam();
   Fixture f;
-  f.button.setButtonStyle(0);  // no border colours rewritten by the repaint
+  f.button.setButtonStyle(ButtonStyle::None);  // no border colours rewritten by the repaint
   f.site.announced.clear();
   ASSERT_TRUE(f.button.setProperty(QString::fromLatin1(c.name), c.given));
   EXPECT_EQ(f.button.property(QString::fromLatin1(c.name)), c.readBack);
@@ -300,7 +304,7 @@ TEST(PropertiesByName, UnknownNamesAndUnreadableValuesAreRefused) {
   EXPECT_FALSE(f.button.property(QStringLiteral("NoSuchThing")).isValid());
   EXPECT_FALSE(f.button.setProperty(QStringLiteral("ButtonStyle"), QStringLiteral("six")));
   EXPECT_FALSE(f.button.setProperty(QStringLiteral("FocusRect"), QStringLiteral("maybe")));
-  EXPECT_EQ(f.button.buttonStyle(), 1);
+  EXPECT_EQ(f.button.buttonStyle(), ButtonStyle::Bevel);
   EXPECT_TRUE(f.site.announced.isEmpty());
 }
 

@@ -7,6 +7,10 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
 
+using tombol_tarvex::ButtonShape;
+using tombol_tarvex::ButtonStyle;
+using tombol_tarvex::ButtonStyleColors;
+using tombol_tarvex::DropDown;
 using tombol_tarvex::TombolTarvex;
 
 namespace {
@@ -34,7 +38,7 @@ class SizeRules : public testing::TestWithParam<SizeCase> {};
 TEST_P(SizeRules, HoldMinimumAndSquareShapes) {
   const SizeCase& c = GetParam();
   Button t;
-  t.b.setButtonShape(c.shape);
+  t.b.setButtonShape(ButtonShape(c.shape));
   t.b.surface().setSizeTwips(c.wTwips, c.hTwips);
   EXPECT_EQ(t.b.surface().widthTwips(), c.expectW);
   EXPECT_EQ(t.b.surface().heightTwips(), c.expectH);
@@ -52,13 +56,13 @@ TEST(SizeRules, GrownButtonLooksLikeOneMadeAtThatSize) {
   // The nested repaint of a size change must not leave a stray line from where it
   // left the pen in the outer run's rectangle border.
   Button grown(60, 30);
-  grown.b.setButtonStyle(6);
+  grown.b.setButtonStyle(ButtonStyle::Flat);
   grown.site.pointer = {5, 5};
   grown.b.mouseMove(0, 0, 5, 5);  // hover band ends far from the origin
   grown.b.surface().setSizePixels(20, 20);
 
   Button direct(60, 30);
-  direct.b.setButtonStyle(6);
+  direct.b.setButtonStyle(ButtonStyle::Flat);
   direct.site.pointer = {5, 5};
   direct.b.mouseMove(0, 0, 5, 5);
   direct.b.surface().setSizePixels(25, 25);
@@ -79,16 +83,16 @@ class StyleBorderColours : public testing::TestWithParam<BorderCase> {};
 TEST_P(StyleBorderColours, AreWrittenByEveryRepaint) {
   const BorderCase& c = GetParam();
   Button t;
-  t.b.setButtonStyle(0);
+  t.b.setButtonStyle(ButtonStyle::None);
   t.b.setBackColor(0x00010101);
   t.b.setBackColorHover(0x00020202);
   t.b.setBackColorPressed(0x00030303);
   t.b.setBorderColor(0x00ABCDEF);
   t.b.setBorderColorHover(0x00ABCDEF);
   t.b.setBorderColorPressed(0x00ABCDEF);
-  t.b.setButtonStyleColors(c.scheme);
+  t.b.setButtonStyleColors(ButtonStyleColors(c.scheme));
   t.b.setEnabled(c.enabled);
-  t.b.setButtonStyle(c.style);
+  t.b.setButtonStyle(ButtonStyle(c.style));
   if (c.style == 8 || c.style == 3) {  // these read the background colours; give them back
     t.b.setBackColor(0x00010101);
     t.b.setBackColorHover(0x00020202);
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StyleBorderColours, DisabledStyle6PersistsItsPaintedBorder) {
   Button t;
-  t.b.setButtonStyle(6);
+  t.b.setButtonStyle(ButtonStyle::Flat);
   t.b.setEnabled(false);
   forms::PropertyBag bag;
   t.b.writeProperties(bag);
@@ -176,7 +180,7 @@ TEST_P(FocusDots, NeverTouchTheOuterRowsAndColumns) {
   const auto [w, h] = GetParam();
   Button t(w, h);
   // Every pixel carries the focus outline's colour, so the lattice shows whole.
-  t.b.setButtonStyle(0);
+  t.b.setButtonStyle(ButtonStyle::None);
   t.b.setBackColor(0x00D1D1D1);
   t.b.setBorderColor(0x00D1D1D1);
   t.b.gotFocus();
@@ -194,23 +198,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FocusDots,
 
 TEST(RepaintFinish, MaskFollowsBackgroundAndImage) {
   Button t;
-  t.b.setButtonStyleColors(1);
+  t.b.setButtonStyleColors(ButtonStyleColors::Solid);
   t.b.setBackColor(0x00123456);
   EXPECT_EQ(t.b.surface().maskColor(), 0x00123456u);
   ASSERT_TRUE(t.b.surface().maskPicture().has_value());
   EXPECT_TRUE(t.b.surface().maskPicture()->toImage() == t.b.surface().image().toImage());
-  t.b.setButtonStyleColors(0);
+  t.b.setButtonStyleColors(ButtonStyleColors::Transparent);
   EXPECT_EQ(t.b.surface().backStyle(), forms::BackStyle::Transparent);
 }
 
 TEST(RepaintFinish, ForeColourIsTheLastColourSet) {
   Button t(97, 25);
-  t.b.setButtonStyle(0);
+  t.b.setButtonStyle(ButtonStyle::None);
   t.b.setBorderColor(0x00112233);
   EXPECT_EQ(t.b.surface().foreColor(), 0x00112233u);
   t.b.gotFocus();
   EXPECT_EQ(t.b.surface().foreColor(), 0x00D1D1D1u);
-  t.b.setDropDown(2);
+  t.b.setDropDown(DropDown::Right);
   EXPECT_EQ(t.b.surface().foreColor(), 0u);
 }
 
@@ -259,7 +263,7 @@ gdi::Picture mixedPicture(gdi::ColorRef keep) {
 
 TEST(PictureGrey, ByRedAtRestKeepsBackColorPixels) {
   Button t(40, 30);
-  t.b.setButtonStyle(0);
+  t.b.setButtonStyle(ButtonStyle::None);
   t.b.setBackColor(0x00445566);
   t.b.setPicture(mixedPicture(0x00445566));
   t.b.setPictureGray(true);
@@ -272,7 +276,7 @@ TEST(PictureGrey, ByRedAtRestKeepsBackColorPixels) {
 
 TEST(PictureGrey, ByBlueWhenDisabledEvenWithoutPictureGray) {
   Button t(40, 30);
-  t.b.setButtonStyle(0);
+  t.b.setButtonStyle(ButtonStyle::None);
   t.b.setBackColor(0x00445566);
   t.b.setPicture(mixedPicture(0x00445566));
   t.b.setEnabled(false);
@@ -284,7 +288,7 @@ TEST(PictureGrey, ByBlueWhenDisabledEvenWithoutPictureGray) {
 
 TEST(PictureGrey, DesktopBackColorProtectsNoPixel) {
   Button t(40, 30);
-  t.b.setButtonStyle(0);  // BackColor stays COLOR_BTNFACE
+  t.b.setButtonStyle(ButtonStyle::None);  // BackColor stays COLOR_BTNFACE
   t.b.setPicture(mixedPicture(0x00ECE9D8));
   t.b.setPictureGray(true);
   const auto& box = t.b.pictureBox();
@@ -294,7 +298,7 @@ TEST(PictureGrey, DesktopBackColorProtectsNoPixel) {
 
 TEST(PictureDrawing, PressedShiftsByOnePixel) {
   Button t(40, 30);
-  t.b.setButtonStyle(0);
+  t.b.setButtonStyle(ButtonStyle::None);
   t.b.setPicture(solidPicture(4, 4, 0x000000FF));
   const auto box = t.b.pictureBox();
   t.b.mouseDown(1, 0, 1, 1);
@@ -316,9 +320,9 @@ class DropDownMark : public testing::TestWithParam<MarkCase> {};
 TEST_P(DropDownMark, FirstChevronStartsAtItsOrigin) {
   const MarkCase& c = GetParam();
   Button t(97, 25);
-  t.b.setButtonStyle(6);
+  t.b.setButtonStyle(ButtonStyle::Flat);
   EXPECT_NE(t.pixel(c.x, c.y), 0u);
-  t.b.setDropDown(c.dropDown);
+  t.b.setDropDown(DropDown(c.dropDown));
   EXPECT_EQ(t.pixel(c.x, c.y), 0u);
   EXPECT_EQ(t.pixel(c.x + 1, c.y + 1), 0u);  // the chevron runs down and right from there
 }

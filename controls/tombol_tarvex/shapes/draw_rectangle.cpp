@@ -10,33 +10,33 @@ using P = gdi::Point;
 
 FigureList rectangleStroke(Stroke stroke, int w, int h) {
   switch (stroke) {
-    case Stroke::A:
-    case Stroke::A1:
-    case Stroke::D:
-    case Stroke::D1:
+    case Stroke::SunkenEdge:
+    case Stroke::SunkenEdgeBevel:
+    case Stroke::RaisedEdge:
+    case Stroke::RaisedEdgeBevel:
       return {Figure::polyline({P{w - 1, 0}, P{0, 0}, P{0, h - 1}})};
-    case Stroke::B:
+    case Stroke::SunkenInner:
       return {Figure::polyline({P{w - 1, 1}, P{1, 1}, P{1, h - 1}})};
-    case Stroke::C:
+    case Stroke::RaisedShadow:
       return {Figure::polyline({P{w - 2, 0}, P{w - 2, h - 2}, P{0, h - 2}})};
-    case Stroke::E:
+    case Stroke::FlatShadow:
       return {Figure::polyline({P{w - 2, 1}, P{w - 2, h - 2}, P{2, h - 2}})};
-    case Stroke::F:
+    case Stroke::FlatHighlight:
       return {Figure::polyline({P{w - 1, 1}, P{1, 1}, P{1, h - 1}, P{w - 1, h - 1}, P{w - 1, 1}})};
-    case Stroke::G:
+    case Stroke::PressedHighlight:
       return {Figure::polyline({P{2, h - 3}, P{w - 3, h - 3}, P{w - 3, 2}})};
-    case Stroke::H1:
+    case Stroke::Band1:
       return {Figure::polyline({P{w - 2, h - 2}, P{0, h - 2}})};
-    case Stroke::H2Hover:
-    case Stroke::H2Focus:
+    case Stroke::Band2Hover:
+    case Stroke::Band2Focus:
       return {Figure::polyline({P{1, 1}, P{1, h - 3}, P{w - 2, h - 3}, P{w - 2, 1}})};
-    case Stroke::H3:
+    case Stroke::Band3:
       return {Figure::polyline({P{2, 2}, P{2, h - 3}}), Figure::polyline({P{w - 3, h - 4}, P{w - 3, 2}})};
-    case Stroke::H4:
+    case Stroke::Band4:
       return {Figure::polyline({P{1, 1}, P{w - 1, 1}})};
-    case Stroke::H5:
+    case Stroke::Band5:
       return {Figure::polyline({P{2, 2}, P{w - 2, 2}})};
-    case Stroke::I:
+    case Stroke::InnerRing:
       return {Figure::polyline({P{1, 1}, P{1, h - 2}, P{w - 2, h - 2}, P{w - 2, 1}, P{1, 1}})};
   }
   return {};
@@ -58,7 +58,7 @@ void DrawRectangle(OutlineTarget& target) {
 
   target.surface.setWindowRegion(std::nullopt, false);
 
-  drawStyleStrokes(target, rectangleStroke);
+  drawStyleStrokes(target, [w, h](Stroke s) { return rectangleStroke(s, w, h); });
   drawFocusOutline(target, {Figure::polyline({P{4, 4}, P{4, h - 5}, P{w - 5, h - 5}, P{w - 5, 4}, P{4, 4}})});
 }
 

@@ -7,20 +7,26 @@ namespace tombol_tarvex {
 Figure Figure::polyline(std::initializer_list<gdi::Point> pts) {
   Figure f;
   f.kind = Kind::Polyline;
-  assert(pts.size() <= f.points.size());
-  for (const gdi::Point& p : pts) f.points[f.count++] = p;
+  for (const gdi::Point& p : pts) f.addPoint(p);
   return f;
+}
+
+void Figure::addPoint(gdi::Point p) {
+  assert(count < points.size());
+  points[count++] = p;
 }
 
 Figure Figure::arc(gdi::Point boxA, gdi::Point boxB, gdi::Point start, gdi::Point end) {
   Figure f;
   f.kind = Kind::Arc;
-  f.points = {boxA, boxB, start, end, gdi::Point{}};
+  f.points = {boxA, boxB, start, end};
   f.count = 4;
   return f;
 }
 
-Figure Figure::roundRect(gdi::Point a, gdi::Point b, int corner) {
+Figure Figure::roundRect(gdi::Point a, gdi::Point b, int corner) { return roundRect(a, b, gdi::Size{corner, corner}); }
+
+Figure Figure::roundRect(gdi::Point a, gdi::Point b, gdi::Size corner) {
   Figure f;
   f.kind = Kind::RoundRect;
   f.points[0] = a;
@@ -31,8 +37,12 @@ Figure Figure::roundRect(gdi::Point a, gdi::Point b, int corner) {
 }
 
 FigureList::FigureList(std::initializer_list<Figure> figures) {
-  assert(figures.size() <= items.size());
-  for (const Figure& f : figures) items[count++] = f;
+  for (const Figure& f : figures) add(f);
+}
+
+void FigureList::add(const Figure& figure) {
+  assert(count < items.size());
+  items[count++] = figure;
 }
 
 void drawFigure(gdi::DC& dc, const Figure& f) {
@@ -47,7 +57,10 @@ void drawFigure(gdi::DC& dc, const Figure& f) {
       dc.arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
       break;
     case Figure::Kind::RoundRect:
-      dc.roundRect(p[0].x, p[0].y, p[1].x, p[1].y, f.corner, f.corner);
+      dc.roundRect(p[0].x, p[0].y, p[1].x, p[1].y, f.corner.cx, f.corner.cy);
+      break;
+    case Figure::Kind::Polygon:
+      dc.polygon(std::span<const gdi::Point>(p.data(), f.count));
       break;
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The figures an outline renderer draws with the surface's pen: an open polyline
 // (move to the first point, a line to each later one, end points not painted), an
-// arc in a bounding box, or an unfilled rounded rectangle. A stroke is a short list
-// of figures drawn in one colour.
+// arc in a bounding box, an unfilled rounded rectangle, or an unfilled closed polygon.
+// A stroke is a short list of figures drawn in one colour.
 
 #include <array>
 #include <cstddef>
@@ -14,17 +14,20 @@
 namespace tombol_tarvex {
 
 struct Figure {
-  enum class Kind { Polyline, Arc, RoundRect };
+  enum class Kind { Polyline, Arc, RoundRect, Polygon };
   Kind kind = Kind::Polyline;
-  // Polyline: points[0..count). Arc: box corners then start and end points (4 points).
-  // RoundRect: two corners in points[0..2) and the corner size.
-  std::array<gdi::Point, 5> points{};
+  // Polyline and Polygon: points[0..count). Arc: box corners then start and end
+  // points (4 points). RoundRect: two corners in points[0..2) and the corner size.
+  std::array<gdi::Point, 8> points{};
   std::size_t count = 0;
-  int corner = 0;
+  gdi::Size corner{};
 
   static Figure polyline(std::initializer_list<gdi::Point> pts);
   static Figure arc(gdi::Point boxA, gdi::Point boxB, gdi::Point start, gdi::Point end);
   static Figure roundRect(gdi::Point a, gdi::Point b, int corner);
+  // A corner ellipse as large as the figure makes the rounded rectangle an ellipse.
+  static Figure roundRect(gdi::Point a, gdi::Point b, gdi::Size corner);
+  void addPoint(gdi::Point p);
 };
 
 // A stroke's figures, in drawing order.
@@ -34,6 +37,7 @@ struct FigureList {
 
   FigureList() = default;
   FigureList(std::initializer_list<Figure> figures);
+  void add(const Figure& figure);
   const Figure* begin() const { return items.data(); }
   const Figure* end() const { return items.data() + count; }
 };

@@ -1,13 +1,12 @@
 #pragma once
-// The outline renderer of each ButtonShape value (0 to 11); nullptr for a shape that
-// draws no outline (values outside the range, and shapes not yet drawn).
+// The outline renderer of each ButtonShape; nullptr for a value without a name, which
+// draws no outline.
 
-#include <cstdint>
-
+#include "controls/tombol_tarvex/button_kinds.h"
 #include "controls/tombol_tarvex/shapes/outline_target.h"
 
 namespace tombol_tarvex {
 
-OutlineRenderer outlineRendererFor(std::int32_t buttonShape);
+OutlineRenderer outlineRendererFor(ButtonShape shape);
 
 }  // namespace tombol_tarvex

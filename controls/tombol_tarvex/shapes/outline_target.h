@@ -1,21 +1,30 @@
 #pragma once
 // What an outline renderer reads from the button and draws on. The renderer may
-// change the surface's fore colour (the pen) and sets or removes the window region;
-// it changes nothing else.
+// change the surface's fore colour (the pen), sets or removes the window region, and
+// the polygon outlines keep their vertices in the button's two vertex buffers; it
+// changes nothing else.
 
+#include <array>
 #include <cstdint>
 
+#include "controls/tombol_tarvex/button_kinds.h"
 #include "controls/tombol_tarvex/button_state.h"
 #include "platform/forms/control_surface.h"
+#include "platform/gdi/geometry.h"
 
 namespace tombol_tarvex {
+
+// Room for the most vertices an outline has (the arrows' seven).
+using VertexBuffer = std::array<gdi::Point, 7>;
 
 struct OutlineTarget {
   forms::ControlSurface& surface;
   ButtonState state;
-  std::int32_t buttonStyle = 0;
-  std::int32_t buttonStyleColors = 0;
+  ButtonStyle buttonStyle = ButtonStyle::None;
+  ButtonStyleColors buttonStyleColors = ButtonStyleColors::Transparent;
   bool focusRect = false;
+  VertexBuffer& shapePoints;  // the window region's vertices
+  VertexBuffer& focusPoints;  // the focus outline's vertices
 
   bool enabled() const { return surface.enabled(); }
   int width() const { return surface.image().width(); }

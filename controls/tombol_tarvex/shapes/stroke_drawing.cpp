@@ -2,19 +2,11 @@
 
 namespace tombol_tarvex {
 
-void drawStyleStrokes(OutlineTarget& target, StrokeFigures figuresOf) {
-  const int w = target.width();
-  const int h = target.height();
-  for (const StrokeStep& step : styleStrokes(target)) {
-    target.surface.setForeColor(step.colour);
-    drawFigures(target.surface.hdc(), figuresOf(step.stroke, w, h));
-  }
-}
-
-void drawFocusOutline(OutlineTarget& target, const FigureList& outline) {
-  if (!wantsFocusOutline(target)) return;
+bool drawFocusOutline(OutlineTarget& target, const FigureList& outline) {
+  if (!wantsFocusOutline(target)) return false;
   target.surface.setForeColor(kFocusOutlineColour);
   drawFigures(target.surface.hdc(), outline);
+  return true;
 }
 
 }  // namespace tombol_tarvex

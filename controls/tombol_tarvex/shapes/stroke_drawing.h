@@ -9,13 +9,24 @@
 
 namespace tombol_tarvex {
 
-// The figures of one stroke for a W x H button.
-using StrokeFigures = FigureList (*)(Stroke stroke, int w, int h);
+// Draws the plan's strokes, asking `figuresOf(stroke)` for each stroke's figures.
+// Returns whether any stroke was drawn.
+template <typename FiguresOf>
+bool drawStyleStrokes(OutlineTarget& target, const StrokePlan& plan, FiguresOf&& figuresOf) {
+  for (const StrokeStep& step : plan) {
+    target.surface.setForeColor(step.colour);
+    drawFigures(target.surface.hdc(), figuresOf(step.stroke));
+  }
+  return plan.count != 0;
+}
 
-void drawStyleStrokes(OutlineTarget& target, StrokeFigures figuresOf);
+template <typename FiguresOf>
+bool drawStyleStrokes(OutlineTarget& target, FiguresOf&& figuresOf) {
+  return drawStyleStrokes(target, styleStrokes(target), figuresOf);
+}
 
 // Sets the pen to the focus outline colour and draws `outline` when the style and
-// state ask for it.
-void drawFocusOutline(OutlineTarget& target, const FigureList& outline);
+// state ask for it. Returns whether it drew.
+bool drawFocusOutline(OutlineTarget& target, const FigureList& outline);
 
 }  // namespace tombol_tarvex

@@ -4,12 +4,12 @@ namespace tombol_tarvex {
 
 namespace {
 
-void addBand(StrokePlan& plan, Stroke h2, const std::array<gdi::OleColor, 5>& colours) {
-  plan.add(Stroke::H1, colours[0]);
-  plan.add(h2, colours[1]);
-  plan.add(Stroke::H3, colours[2]);
-  plan.add(Stroke::H4, colours[3]);
-  plan.add(Stroke::H5, colours[4]);
+void addBand(StrokePlan& plan, Stroke band2, const std::array<gdi::OleColor, 5>& colours) {
+  plan.add(Stroke::Band1, colours[0]);
+  plan.add(band2, colours[1]);
+  plan.add(Stroke::Band3, colours[2]);
+  plan.add(Stroke::Band4, colours[3]);
+  plan.add(Stroke::Band5, colours[4]);
 }
 
 constexpr std::array<gdi::OleColor, 5> kHoverBand = {0x00109ADC, 0x0031B2F0, 0x0090D6F7, 0x00CEF3FF, 0x008CDBFF};
@@ -17,61 +17,68 @@ constexpr std::array<gdi::OleColor, 5> kFocusBand = {0x00D98D59, 0x00E2A981, 0x0
 
 }  // namespace
 
-StrokePlan styleStrokes(const OutlineTarget& target) {
+StrokePlan styleStrokes(const OutlineTarget& target, RestingBevelOrder order) {
   const ButtonState& s = target.state;
   const bool focusWanted = target.focusRect && s.hasFocus;
   StrokePlan plan;
   switch (target.buttonStyle) {
-    case 1:
+    case ButtonStyle::Bevel:
       if (s.isDown) {
-        plan.add(Stroke::A1, kDarkShadow);
-        plan.add(Stroke::B, kShadow);
+        plan.add(Stroke::SunkenEdgeBevel, kDarkShadow);
+        plan.add(Stroke::SunkenInner, kShadow);
+      } else if (order == RestingBevelOrder::ShadowFirst) {
+        plan.add(Stroke::RaisedShadow, kShadow);
+        plan.add(Stroke::RaisedEdgeBevel, kHighlight);
       } else {
-        plan.add(Stroke::C, kShadow);
-        plan.add(Stroke::D1, kHighlight);
+        plan.add(Stroke::RaisedEdgeBevel, kHighlight);
+        plan.add(Stroke::RaisedShadow, kShadow);
       }
       break;
-    case 2:
-      plan.add(s.isDown ? Stroke::A : Stroke::D, s.isDown ? kDarkShadow : kHighlight);
-      break;
-    case 3:
+    case ButtonStyle::LightEdge:
       if (s.isDown)
-        plan.add(Stroke::A, kDarkShadow);
-      else if (s.over())
-        plan.add(Stroke::D, kHighlight);
+        plan.add(Stroke::SunkenEdge, kDarkShadow);
+      else
+        plan.add(Stroke::RaisedEdge, kHighlight);
       break;
-    case 4:
+    case ButtonStyle::HoverEdge:
+      if (s.isDown)
+        plan.add(Stroke::SunkenEdge, kDarkShadow);
+      else if (s.over())
+        plan.add(Stroke::RaisedEdge, kHighlight);
+      break;
+    case ButtonStyle::Etched:
       if (target.enabled()) {
-        plan.add(Stroke::E, kShadow);
-        plan.add(Stroke::F, kHighlight);
+        plan.add(Stroke::FlatShadow, kShadow);
+        plan.add(Stroke::FlatHighlight, kHighlight);
       }
       break;
-    case 6:
+    case ButtonStyle::Flat:
       // Pressed is tested before hovered, and hovered before focused.
       if (s.isDown)
-        plan.add(Stroke::G, kHighlight);
+        plan.add(Stroke::PressedHighlight, kHighlight);
       else if (s.over())
-        addBand(plan, Stroke::H2Hover, kHoverBand);
+        addBand(plan, Stroke::Band2Hover, kHoverBand);
       else if (focusWanted)
-        addBand(plan, Stroke::H2Focus, kFocusBand);
+        addBand(plan, Stroke::Band2Focus, kFocusBand);
       break;
-    case 7:
+    case ButtonStyle::Ringed:
       if (s.isDown) {
-        plan.add(Stroke::I, 0x00CFB073);
+        plan.add(Stroke::InnerRing, 0x00CFB073);
       } else {
-        plan.add(Stroke::I, 0x00FFFFFF);
-        if (focusWanted) plan.add(Stroke::I, 0x00FECC04);
+        plan.add(Stroke::InnerRing, 0x00FFFFFF);
+        if (focusWanted) plan.add(Stroke::InnerRing, 0x00FECC04);
       }
       break;
-    default:  // 0, 5, 8 and values outside the range draw no strokes
+    default:  // None, Shaded, Tinted and values without a name draw no strokes
       break;
   }
   return plan;
 }
 
 bool wantsFocusOutline(const OutlineTarget& target) {
-  const std::int32_t style = target.buttonStyle;
-  return style != 4 && style != 6 && style != 7 && target.focusRect && target.state.hasFocus;
+  const ButtonStyle style = target.buttonStyle;
+  return style != ButtonStyle::Etched && style != ButtonStyle::Flat && style != ButtonStyle::Ringed &&
+         target.focusRect && target.state.hasFocus;
 }
 
 }  // namespace tombol_tarvex

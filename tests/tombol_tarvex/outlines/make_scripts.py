@@ -5,20 +5,27 @@ Each case is a button built by a list of property settings, brought into one sta
 (rest, hover, pressed, focused, disabled) and drawn at one size. This script works
 out from the button's drawing rules alone (not from the control's code) which GDI
 calls the finished button amounts to, and writes them as a script for the reference
-GDI (run --dir on this folder turns every NAME.gdi into NAME.ppm). Cases that draw
-the same calls share one script.
+GDI. Cases that draw the same calls share one script. To remake the pictures:
+
+    python3 make_scripts.py                     # NAME.gdi and cases.txt
+    /work/shared/tools/gdi-oracle/run --dir .   # NAME.gdi -> NAME.ppm (reference GDI)
+    python3 make_scripts.py --pack              # drops undrawable cases, NAME.ppm -> NAME.png
 
 cases.txt, one case a line:  PICTURE STATE W H DOTS SETTINGS...
   PICTURE   the picture file without extension
   DOTS      the colour whose pixels the focus dots turn black, or '-' for none
             (the reference GDI cannot read pixels back, so the test applies the dot
-            lattice to the picture itself)
+            lattice to the picture itself); '+rows' after it adds the diamond's own
+            pass over the odd rows, which runs before the lattice
   SETTINGS  Key=Value property settings applied in order after creation
 REGION lines name the window-region picture of a shape and size ('-' for none).
 """
 
 import hashlib
 import os
+import struct
+import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -84,7 +91,14 @@ class Script:
         self.lines.append('arc %d %d %d %d %d %d %d %d' % (a + b + s + e))
 
     def roundrect(self, a, b, c):
-        self.lines.append('roundrect %d %d %d %d %d %d' % (a + b + (c, c)))
+        cw, ch = c if isinstance(c, tuple) else (c, c)
+        self.lines.append('roundrect %d %d %d %d %d %d' % (a + b + (cw, ch)))
+
+    def polygon(self, pts):
+        self.lines.append('polygon ' + ' '.join('%d %d' % p for p in pts))
+
+    def setpixel(self, p, colour):
+        self.lines.append('setpixel %d %d 0x%06X' % (p + (colour,)))
 
     def gradient(self, mode, v0, c0, v1, c1):
         self.lines.append('gradient %s %d %d 0x%06X %d %d 0x%06X' % (
@@ -153,6 +167,245 @@ def rounded_strokes(W, H):
     }
 
 
+# Shapes 2 to 11. Every coordinate is worked out in floating point and rounded to the
+# nearest integer, halves to even; 2W/3 is W / 1.5.
+
+def _pts(pts):
+    return [(rnd(x), rnd(y)) for x, y in pts]
+
+
+def _poly(*pts):
+    return ('poly', _pts(pts))
+
+
+def ellipse_strokes(W, H):
+    A = lambda a, b, s, e: ('arc', tuple(_pts((a, b, s, e))))
+    R = lambda a, b, c: ('roundrect', (a, b, c))
+    ad = [A((W-2, H-2), (1, 1), (W-2, 1), (1, H-2))]
+    return {
+        'region': ('ellipse', (0, 0, W, H)),
+        'border': [R((1, 1), (W-2, H-2), (W-2, H-2))],
+        'a': ad, 'a1': ad, 'd': ad, 'd1': ad,
+        'b': [A((W-3, H-3), (2, 2), (W-3, 2), (2, H-3))],
+        'c': [A((1, 1), (W-3, H-3), (W/3, H/2), (W-3, 1))],
+        'e': [A((W-3, H-3), (2, 2), (W/2, H-3), (W/2, 3))],
+        'f': [A((W-3, H-3), (2, 2), (W/2, 2), (W/2, H-2)), A((W-2, H-2), (1, 1), (W/2, H-2), (W/2, 2))],
+        'g': [A((W-4, H-4), (3, 3), (W/2, H-2), (W/2, 3))],
+        'h1': [A((2, 2), (W-3, H-3), (2, H-3), (W-3, H-3))],
+        'h2hover': [A((2, 2), (W-3, H-4), (3, 3), (W-2, 4))],
+        'h2focus': [A((2, 2), (W-3, H-4), (3, 3), (W-2, 4))],
+        'h3': [A((3, 3), (W-4, H-3), (2, 3), (W-2, 3))],
+        'h4': [A((W-3, H-2), (2, 2), (W-3, 3), (3, 3))],
+        'h5': [A((W-3, H-3), (3, 3), (W-3, 4), (4, 4))],
+        'i': [R((2, 2), (W-3, H-3), (W-3, H-3))],
+        'focus': [R((4, 4), (W-5, H-5), (W-5, H-5))],
+    }
+
+
+def polygon_shape(region, border, strokes, focus):
+    """Figures of a polygon shape: strokes maps a letter to a list of point lists."""
+    out = {'region': ('polygon', _pts(region)), 'border': [_poly(*border)],
+           'focus': [('polygon', _pts(focus))]}
+    for name, lines in strokes.items():
+        out[name] = [_poly(*line) for line in lines]
+    out['a1'], out['d1'] = out['a'], out['d']
+    out['h2hover'] = out['h2focus'] = out['h2']
+    return out
+
+
+def diamond_strokes(W, H):
+    w2, h2 = rnd(W / 2), rnd(H / 2)
+    return polygon_shape(
+        [(W, h2), (w2, 0), (0, h2), (w2, H)],
+        [(0, h2), (w2, H-1), (W-1, h2), (w2, 0), (0, h2)],
+        {'a': [[(w2, 0), (0, h2), (w2, H-1)]],
+         'b': [[(w2, 1), (1, h2), (w2, H-2)]],
+         'c': [[(w2, H-2), (W-2, h2), (w2, 1)]],
+         'd': [[(w2, 0), (0, h2), (w2, H-1)]],
+         'e': [[(w2, 1), (W-2, h2), (w2, H-2)]],
+         'f': [[(w2, 1), (1, h2), (w2, H-2)], [(w2, 0), (W-1, h2), (w2, H-1)]],
+         'g': [[(w2, H-4), (W-4, h2), (w2, 3)]],
+         'h1': [[(w2, H-2), (W-2, h2)]],
+         'h2': [[(w2, H-3), (W-3, h2)], [(1, h2), (w2, H-2)], [(W-2, h2), (w2, 1)]],
+         'h3': [[(2, h2), (w2, H-3)], [(W-3, h2), (w2, 2)]],
+         'h4': [[(w2, 1), (1, h2)]],
+         'h5': [[(w2, 2), (2, h2)]],
+         'i': [[(1, h2), (w2, H-2), (W-2, h2), (w2, 1), (1, h2)]]},
+        [(W-6, h2), (w2, 5), (5, h2), (w2, H-6)])
+
+
+def triangle_up(W, H):
+    return polygon_shape(
+        [(0, H), (W/2, 0), (W, H)],
+        [(W/2, 1), (1, H-1), (W-2, H-1), (W/2, 1)],
+        {'a': [[(W/2, 1), (1, H-1)]],
+         'b': [[(W/2, 3), (3, H-3)]],
+         'c': [[(1, H-2), (W-3, H-2), (W/2, 3)]],
+         'd': [[(W/2, 2), (1, H-1)]],
+         'e': [[(1, H-2), (W-3, H-2), (W/2, 3)]],
+         'f': [[(W/2, 3), (2, H-1)], [(2, H-1), (W-2, H-1), (W/2, 1)]],
+         'g': [[(4, H-3), (W-5, H-3), (W/2, 5)]],
+         'h1': [[(2, H-2), (W-1, H-2)]],
+         'h2': [[(3, H-3), (W-4, H-3), (W/2, 3)]],
+         'h3': [[(W-5, H-4), (W/2, 5)]],
+         'h4': [[(W/2, 3), (3, H-3)]],
+         'h5': [[(W/2, 4), (3, H-3)]],
+         'i': [[(W/2, 2), (2, H-2), (W-3, H-2), (W/2, 2)]]},
+        [(7, H-5), (W/2, 9), (W-8, H-5)])
+
+
+def triangle_left(W, H):
+    return polygon_shape(
+        [(0, H/2), (W, 0), (W, H)],
+        [(1, H/2), (W-1, 1), (W-1, H-1), (1, H/2)],
+        {'a': [[(W-1, 1), (1, H/2)]],
+         'b': [[(W-3, 3), (3, H/2)]],
+         'c': [[(2, H/2), (W-2, H-3), (W-2, 1)]],
+         'd': [[(W-1, 1), (1, H/2)]],
+         'e': [[(W-2, 2), (W-2, H-3), (3, H/2)]],
+         'f': [[(3, H/2), (W-1, 2), (W-1, H-1), (1, H/2)]],
+         'g': [[(W-3, 5), (W-3, H-5), (5, H/2)]],
+         'h1': [[(W-2, 2), (W-2, H-1)]],
+         'h2': [[(W-3, 2), (W-3, H-3), (3, H/2)]],
+         'h3': [[(W-3, H-4), (5, H/2)]],
+         'h4': [[(3, H/2), (W-3, 3)]],
+         'h5': [[(4, H/2), (W-4, 4)]],
+         'i': [[(2, H/2), (W-2, 2), (W-2, H-2), (2, H/2)]]},
+        [(9, H/2), (W-5, 7), (W-5, H-8)])
+
+
+def triangle_right(W, H):
+    return polygon_shape(
+        [(W, H/2), (0, 0), (0, H)],
+        [(W-2, H/2), (0, 1), (0, H-1), (W-1, H/2)],
+        {'a': [[(W-2, H/2), (0, 1), (0, H-1)]],
+         'b': [[(W-5, H/2), (1, 2), (1, H-2)]],
+         'c': [[(1, H-3), (W-3, H/2)]],
+         'd': [[(W-3, H/2), (0, 1), (0, H-1)]],
+         'e': [[(1, H-3), (W-3, H/2)]],
+         'f': [[(W-5, H/2), (1, 3), (1, H-2), (W-1, H/2)]],
+         'g': [[(2, 4), (2, H-5), (W-6, H/2)]],
+         'h1': [[(1, 2), (1, H-1)]],
+         'h2': [[(2, 2), (2, H-3), (W-4, H/2)]],
+         'h3': [[(3, H-5), (W-5, H/2)]],
+         'h4': [[(W-4, H/2), (4, 4)]],
+         'h5': [[(W-5, H/2), (5, 5)]],
+         'i': [[(W-3, H/2), (1, 2), (1, H-2), (W-2, H/2)]]},
+        [(W-10, H/2), (4, 7), (4, H-8)])
+
+
+def triangle_down(W, H):
+    return polygon_shape(
+        [(0, 1), (W/2, H), (W, 1)],
+        [(W/2, H-1), (W-1, 1), (1, 1), (W/2, H-1)],
+        {'a': [[(W/2, H-1), (1, 1), (W-1, 1)]],
+         'b': [[(W/2, H-4), (2, 2), (W-3, 2)]],
+         'c': [[(W-2, 1), (W/2, H-3)]],
+         'd': [[(W/2, H-2), (1, 1), (W-1, 1)]],
+         'e': [[(W-3, 2), (W/2, H-3)]],
+         'f': [[(W-2, 2), (2, 2), (W/2, H-4)], [(W/2, H-1), (W-1, 1)]],
+         'g': [[(4, 3), (W-5, 3), (W/2, H-5)]],
+         'h1': [[(2, 2), (W-2, 2)]],
+         'h2': [[(3, 3), (W-3, 3), (W/2, H-3)]],
+         'h3': [[(W-5, 4), (W/2, H-4)]],
+         'h4': [[(W/2, H-4), (3, 3)]],
+         'h5': [[(W/2, H-5), (4, 4)]],
+         'i': [[(W/2, H-2), (W-2, 2), (2, 2), (W/2, H-2)]]},
+        [(6, 4), (W/2, H-10), (W-8, 4)])
+
+
+def arrow_up(W, H):
+    t, T, u, U = W/3, W/1.5, H/3, H/1.5
+    return polygon_shape(
+        [(W/2, 0), (0, U), (t, U), (t, H), (T, H), (T, U), (W, U)],
+        [(W/2, 1), (1, U-1), (t, U-1), (t, H-1), (T-1, H-1.5), (T-1, U-1), (W-1, U-1), (W/2, 1)],
+        {'a': [[(W/2, 1), (1, U-1), (t, U-1), (t, H-1)]],
+         'b': [[(W/2, 2), (2, U-1)], [(2, U-2), (t+1, U-2), (t+1, H-1)]],
+         'c': [[(t, H-2), (T-2, H-2), (T-2, U-2), (W-3, U-2), (W/2, 2)]],
+         'd': [[(W/2, 1), (1, U-1), (t, U-1), (t, H-1)]],
+         'e': [[(t, H-2), (T-2, H-2), (T-2, U-2), (W-3, U-2), (W/2, 3)]],
+         'f': [[(W/2, 3), (3, U-2), (t+1, U-2), (t+1, H-1), (T-1, H-1), (T-1, U-1), (W-1, U-1), (W/2, 1)]],
+         'g': [[(t+3, H-3), (T-3, H-2.5), (T-3, U-3), (W-5, U-3), (W/2, 4)]],
+         'h1': [[(T-2, H-2), (t, H-2)]],
+         'h2': [[(t+1, H-3), (T-2, H-3.5), (T-2, U-2), (W-3, U-2), (W/2, 3)]],
+         'h3': [[(T-3, H-4.5), (T-3, U-3), (W-5, U-3), (W/2, 5)]],
+         'h4': [[(W/2, 3), (3, U-2), (t+1, U-2), (t+1, H-2)]],
+         'h5': [[(W/2, 5), (5, U-3), (t+2, U-3), (t+2, H-3)]],
+         'i': [[(W/2, 2), (3, U-2), (t+1, U-2), (t+1, H-2), (T-2, H-2), (T-2, U-2), (W-3, U-2), (W/2, 2)]]},
+        [(W/2, 6), (9, U-5), (t+4, U-5), (t+4, H-5), (T-5, H-5), (T-5, U-5), (W-10, U-5)])
+
+
+def arrow_left(W, H):
+    t, T, u, U = W/3, W/1.5, H/3, H/1.5
+    return polygon_shape(
+        [(0, H/2), (T, 0), (T, u), (W, u), (W, U), (T, U), (T, H)],
+        [(W-1, u), (T-1, u), (T-1, 1), (1, H/2), (T-1, H-1), (T-1, U-1), (W-1, U-1), (W-1, u)],
+        {'a': [[(W-1, u), (T-1, u), (T-1, 1), (1, H/2)]],
+         'b': [[(W-1, u+1), (T-2, u+1), (T-2, 3), (2, H/2)]],
+         'c': [[(W-2, u+2), (W-2, U-2), (T-2, U-2), (T-2, H-3), (2, H/2)]],
+         'd': [[(W-1, u), (T-1, u), (T-1, 1), (1, H/2)]],
+         'e': [[(W-2, u+2), (W-2, U-2), (T-2, U-2), (T-2, H-3), (3, H/2)]],
+         'f': [[(W-1, u+1), (T-2, u+1), (T-2, 3), (2, H/2)],
+               [(W-1, u+1), (W-1, U-1), (T-1, U-1), (T-1, H-1), (1, H/2)]],
+         'g': [[(W-3, u+2), (W-3, U-3), (T-3, U-3), (T-3, H-5), (5, H/2)]],
+         'h1': [[(W-2, u+1), (W-2, U-1)]],
+         'h2': [[(W-3, u+1), (W-3, U-2), (T-2, U-2), (T-2, H-3), (2, H/2)]],
+         'h3': [[(W-3, U-3), (T-3, U-3), (T-3, H-5), (4, H/2)]],
+         'h4': [[(W-3, u+1), (T-2, u+1), (T-2, 3), (2, H/2)]],
+         'h5': [[(W-4, u+2), (T-3, u+2), (T-3, 5), (3, H/2)]],
+         'i': [[(W-3, u+1), (T-2, u+1), (T-2, 3), (2, H/2), (T-2, H-3), (T-2, U-2), (W-2, U-2), (W-2, u)]]},
+        [(6, H/2), (T-5, 9), (T-5, u+4), (W-5, u+4), (W-5, U-5), (T-5, U-5), (T-5, H-10)])
+
+
+def arrow_right(W, H):
+    t, T, u, U = W/3, W/1.5, H/3, H/1.5
+    return polygon_shape(
+        [(W, H/2), (t, 0), (t, u), (0, u), (0, U), (t, U), (t, H)],
+        [(0, U-1), (0, u), (t, u), (t, 1), (W-1, H/2), (t, H-1), (t, U-1), (0, U-1)],
+        {'a': [[(0, U-1), (0, u), (t, u), (t, 1), (W-1, H/2)]],
+         'b': [[(1, U-2), (1, u+1), (t+1, u+1), (t+1, 3), (W-2, H/2)]],
+         'c': [[(W-2, H/2), (t+1, H-3)], [(W-3, H/2), (t+1, H-3), (t+1, U-2), (1, U-2)]],
+         'd': [[(0, U-1), (0, u), (t, u), (t, 1), (W-1, H/2)]],
+         'e': [[(W-3, H/2), (t+1, H-3), (t+1, U-2), (0, U-2)]],
+         'f': [[(1, U-2), (1, u+1), (t+1, u+1), (t+1, 3), (W-3, H/2)],
+               [(W-1, H/2), (t, H-1), (t, U-1), (0, U-1)]],
+         'g': [[(2, u+2), (2, U-3), (t+2, U-3), (t+2, H-5), (W-5, H/2)]],
+         'h1': [[(1, U-2), (1, u)]],
+         'h2': [[(2, u+1), (2, U-2), (t+1, U-2), (t+1, H-3), (W-2, H/2)]],
+         'h3': [[(3, U-3), (t+2, U-3), (t+2, H-5), (W-3, H/2)]],
+         'h4': [[(3, u+1), (t+1, u+1), (t+1, 3), (W-3, H/2)]],
+         'h5': [[(4, u+2), (t+2, u+2), (t+2, 5), (W-4, H/2)]],
+         'i': [[(1, U-2), (1, u+1), (t+1, u+1), (t+1, 3), (W-2, H/2-1), (t+1, H-3), (t+1, U-2), (1, U-2)]]},
+        [(W-7, H/2), (t+4, 9), (t+4, u+4), (4, u+4), (4, U-5), (t+4, U-5), (t+4, H-10)])
+
+
+def arrow_down(W, H):
+    t, T, u, U = W/3, W/1.5, H/3, H/1.5
+    return polygon_shape(
+        [(W/2, H), (0, u), (t, u), (t, 0), (T, 0), (T, u), (W, u)],
+        [(T, 0), (t, 0), (t, u), (1, u), (W/2, H-1), (W-1, u), (T-1, u), (T-1, 0)],
+        {'a': [[(T, 0), (t, 0), (t, u), (1, u), (W/2, H-1)]],
+         'b': [[(T-1, 1), (t+1, 1), (t+1, u+1), (3, u+1), (W/2, H-2)]],
+         'c': [[(T-2, 1), (T-2, u+1), (W-3, u+1), (W/2, H-2)], [(W-3, u+1), (W/2, H-3)]],
+         'd': [[(T, 0), (t, 0), (t, u), (1, u), (W/2, H-1)]],
+         'e': [[(T-2, 2), (T-2, u+1), (W-3, u+1), (W/2, H-3)]],
+         'f': [[(t+1, 1), (T+1, 1)], [(t+1, 2), (t+1, u+1), (3, u+1), (W/2, H-3)],
+               [(T-1, 2), (T-1, u), (W-1, u), (W/2, H-1)]],
+         'g': [[(t+3, 2), (T-3, 2), (T-3, u+2), (W-5, u+2), (W/2, H-4)]],
+         'h1': [[(t+1, 1), (T-1, 1)]],
+         'h2': [[(t+1, 1), (T-2, 1), (T-2, u+1), (W-3, u+1), (W/2, H-2)]],
+         'h3': [[(T-3, 2), (T-3, u+2), (W-5, u+2), (W/2, H-4)]],
+         'h4': [[(t+1, 2), (t+1, u+1), (3, u+1), (W/2, H-3)]],
+         'h5': [[(t+2, 3), (t+2, u+2), (4, u+2), (W/2, H-4)]],
+         'i': [[(T, 1), (t+1, 1), (t+1, u+1), (3, u+1), (W/2-1, H-2), (W-3, u+1), (T-2, u+1), (T-2, 1)]]},
+        [(W/2, H-7), (9, u+4), (t+4, u+4), (t+4, 4), (T-5, 4), (T-5, u+4), (W-10, u+4)])
+
+
+SHAPE_FIGURES = {2: ellipse_strokes, 3: diamond_strokes, 4: triangle_up, 5: triangle_left,
+                 6: triangle_right, 7: triangle_down, 8: arrow_up, 9: arrow_left, 10: arrow_right,
+                 11: arrow_down}
+
+
 HOVER = [0x00109ADC, 0x0031B2F0, 0x0090D6F7, 0x00CEF3FF, 0x008CDBFF]
 FOCUS = [0x00D98D59, 0x00E2A981, 0x00F0D1B5, 0x00F7D7BD, 0x00FFE7CE]
 
@@ -186,6 +439,8 @@ def draw_figures(s, figures):
     for kind, f in figures:
         if kind == 'poly':
             s.poly(f)
+        elif kind == 'polygon':
+            s.polygon(f)
         elif kind == 'arc':
             s.arc(*f)
         else:
@@ -204,6 +459,8 @@ def style_borders(b):
 
 
 def button_script(settings, state, W, H):
+    if dict(settings).get('ButtonShape', 0) not in (0, 1):
+        H = W  # every other shape is made square, its height following its width
     b = new_button()
     surface_bg = BTNFACE
     style_borders(b)  # the creation repaint
@@ -311,10 +568,31 @@ def button_script(settings, state, W, H):
             s.pen(0x00D1D1D1)
             fore = 0x00D1D1D1
             draw_figures(s, strokes['focus'])
+    elif shape in SHAPE_FIGURES:
+        figures = SHAPE_FIGURES[shape](W, H)
+        draw_figures(s, figures['border'])
+        top = (rnd(W / 2), 1)
+        if shape == 3 and scheme != 0:
+            s.poly([top, (top[0], 0)])  # the diamond's mark below its top corner
+        plan = style_table(style, down, over, focus_wanted, enabled)
+        if shape == 8 and style == 1 and not down:
+            plan.reverse()  # the upward arrow lays its highlight before its shadow
+        for name, colour in plan:
+            s.pen(colour)
+            fore = colour
+            draw_figures(s, figures[name])
+        if shape == 3 and style == 6 and plan:
+            s.setpixel(top, 0)
+        if style not in (4, 6, 7) and focus_wanted:
+            s.pen(0x00D1D1D1)
+            fore = 0x00D1D1D1
+            draw_figures(s, figures['focus'])
 
     dots = '-'
     if style not in (4, 6, 7) and focus_wanted:
         dots = '0x%08X' % fore  # a desktop colour value matches no pixel, but is kept as it is
+        if shape == 3:
+            dots += '+rows'  # the diamond dots its own outline on the odd rows first
 
     dd = b['DropDown']
     if dd:
@@ -327,12 +605,24 @@ def button_script(settings, state, W, H):
 
 
 def region_script(shape, W, H):
-    if shape != 1:
-        return None  # shape 0 removes the window region
-    return ('size %d %d 0x000000\nrgn r roundrect 0 0 %d %d 15 15\nfillrgn r 0xFFFFFF\n' % (W, H, W, H))
+    """The window region as white on black; None where the button has none."""
+    if shape == 1:
+        rgn = 'roundrect 0 0 %d %d 15 15' % (W, H)
+    elif shape in SHAPE_FIGURES:
+        kind, f = SHAPE_FIGURES[shape](W, H)['region']
+        rgn = ('ellipse %d %d %d %d' % f if kind == 'ellipse'
+               else 'polygon winding ' + ' '.join('%d %d' % p for p in f))
+    else:
+        return None  # shape 0 removes the window region; other values leave none
+    return 'size %d %d 0x000000\nrgn r %s\nfillrgn r 0xFFFFFF\n' % (W, H, rgn)
 
 
 STATES = ['rest', 'hover', 'pressed', 'focused', 'disabled']
+STATES_BY_STYLE = {0: ['rest', 'focused'], 1: ['rest', 'pressed', 'focused'],
+                   2: ['rest', 'pressed', 'focused'], 3: ['rest', 'hover', 'pressed', 'focused'],
+                   4: ['rest', 'disabled'], 5: ['rest', 'focused'],
+                   6: ['rest', 'hover', 'pressed', 'focused'], 7: ['rest', 'pressed', 'focused'],
+                   8: ['rest', 'focused']}
 
 
 def cases():
@@ -352,6 +642,20 @@ def cases():
         yield 'rest', 49, 49, [('Caption', ''), ('ButtonShape', 8), ('ButtonStyle', style)]
     for dd in (1, 2, 3):
         yield 'rest', 97, 25, [('Caption', ''), ('ButtonShape', 1), ('ButtonStyle', 6), ('DropDown', dd)]
+    # Shapes 2 to 11 at the smallest sizes (25 is the least the size rules allow; 26
+    # and 27 put the halves on even and odd ties) and one larger, in every state that
+    # the style table tells apart.
+    for shape in range(2, 12):
+        for style in range(9):
+            for state in STATES_BY_STYLE[style]:
+                for side in (25, 26, 27, 49):
+                    yield state, side, side, [('Caption', ''), ('ButtonShape', shape), ('ButtonStyle', style)]
+        # A 97 x 25 button becomes 97 x 97 and draws its outline at that size.
+        yield 'rest', 97, 25, [('Caption', ''), ('ButtonShape', shape), ('ButtonStyle', 6)]
+    # The diamond's top mark is left out over a transparent background.
+    for style, state in ((0, 'rest'), (6, 'pressed'), (0, 'focused')):
+        yield state, 25, 25, [('Caption', ''), ('ButtonShape', 3), ('ButtonStyle', style),
+                              ('ButtonStyleColors', 0)]
 
 
 def fmt(v):
@@ -362,9 +666,53 @@ def fmt(v):
     return v
 
 
+def write_png(path, width, height, rgb):
+    """A lossless 8-bit RGB PNG of the picture (the pictures are kept in this form)."""
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data
+                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+    stride = width * 3
+    raw = b''.join(b'\x00' + rgb[y * stride:(y + 1) * stride] for y in range(height))
+    with open(path, 'wb') as out:
+        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+                  + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def read_ppm(path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    magic, size, maxval, pixels = data.split(b'\n', 3)
+    assert magic == b'P6' and maxval == b'255', path
+    width, height = map(int, size.split())
+    return width, height, pixels[:width * height * 3]
+
+
+def pack():
+    """After the reference run: drops the cases whose picture the reference could not
+    draw the same way twice (it renames those NAME.ppm.indeterminate), and turns every
+    NAME.ppm into NAME.png."""
+    bad = {f[:-len('.ppm.indeterminate')] for f in os.listdir(HERE) if f.endswith('.ppm.indeterminate')}
+    for name in bad:
+        for ext in ('.gdi', '.ppm.indeterminate'):
+            os.remove(os.path.join(HERE, name + ext))
+    path = os.path.join(HERE, 'cases.txt')
+    with open(path) as f:
+        lines = [l for l in f.read().splitlines() if l.split()[0] not in bad and l.split()[-1] not in bad]
+    with open(path, 'w') as out:
+        out.write('\n'.join(lines) + '\n')
+    for f in sorted(os.listdir(HERE)):
+        if f.endswith('.ppm'):
+            write_png(os.path.join(HERE, f[:-4] + '.png'), *read_ppm(os.path.join(HERE, f)))
+            os.remove(os.path.join(HERE, f))
+    print('dropped %d indeterminate pictures' % len(bad))
+
+
 def main():
+    if sys.argv[1:] == ['--pack']:
+        pack()
+        return
     for f in os.listdir(HERE):
-        if f.endswith('.gdi') or f.endswith('.ppm'):
+        if f.endswith(('.gdi', '.ppm', '.png', '.ppm.indeterminate')):
             os.remove(os.path.join(HERE, f))
     written = {}
     lines = []
@@ -382,10 +730,11 @@ def main():
         shape = dict(settings).get('ButtonShape', 0)
         regions.add((shape, W, H))
     for shape, W, H in sorted(regions):
-        script = region_script(shape, W, H)
+        side = H if shape in (0, 1) else W
+        script = region_script(shape, W, side)
         name = '-'
         if script:
-            name = 'r_%d_%dx%d' % (shape, W, H)
+            name = 'r_%d_%dx%d' % (shape, W, side)
             with open(os.path.join(HERE, name + '.gdi'), 'w') as out:
                 out.write(script)
         lines.append('REGION %d %d %d %s' % (shape, W, H, name))
