@@ -106,7 +106,8 @@ void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
   surface().setEnabled(readBoolean(bag, "Enabled", true));
 
   const gdi::Font ambientFont = ambient().font;
-  setFont(toFont(bag.read(QStringLiteral("Font"), QVariant::fromValue(ambientFont)), ambientFont).value_or(ambientFont));
+  const QVariant font = bag.read(QStringLiteral("Font"), QVariant::fromValue(ambientFont));
+  setFont(toFontObject(font, ambientFont).value_or(std::make_shared<gdi::Font>(ambientFont)));
   setMouseIcon(readPicture(bag, "MouseIcon"));
   surface().setMousePointer(forms::CursorKind(std::int16_t(readInteger(bag, "MousePointer", 0))));
 }
@@ -121,7 +122,9 @@ void TombolTarvex::writeProperties(forms::PropertyBag& bag) const {
   bag.write(QStringLiteral("Picture"), QVariant::fromValue(props_.picture), QVariant::fromValue(gdi::Picture()));
   bag.write(QStringLiteral("PictureGray"), props_.pictureGray, false);
   bag.write(QStringLiteral("Enabled"), surface().enabled(), true);
-  bag.write(QStringLiteral("Font"), QVariant::fromValue(surface().font()), QVariant::fromValue(ambient().font));
+  // The font is stored as its description.
+  const gdi::Font font = font_ ? *font_ : surface().font();
+  bag.write(QStringLiteral("Font"), QVariant::fromValue(font), QVariant::fromValue(ambient().font));
   bag.write(QStringLiteral("MouseIcon"), QVariant::fromValue(surface().mouseIcon()), QVariant::fromValue(gdi::Picture()));
   bag.write(QStringLiteral("MousePointer"), QVariant(qint16(surface().mousePointer())), QVariant(qint16(0)));
 }

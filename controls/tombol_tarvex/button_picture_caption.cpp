@@ -157,8 +157,11 @@ void TombolTarvex::paintCaption() {
 }
 
 void TombolTarvex::applyCaptionRamp() {
+  // CaptionStyle 0 leaves the caption plain; 1 and 2 recolour it along a ramp.
+  constexpr std::int32_t kHorizontalRamp = 1;
+  constexpr std::int32_t kVerticalRamp = 2;
   const std::int32_t style = props_.captionStyle;
-  if (style != 1 && style != 2) return;
+  if (style != kHorizontalRamp && style != kVerticalRamp) return;
   forms::ControlSurface& s = surface();
   gdi::DC& dc = s.hdc();
   const int w = s.image().width();
@@ -181,7 +184,7 @@ void TombolTarvex::applyCaptionRamp() {
       if (dc.getPixel(px, py) != f) continue;
       gdi::ColorRef a = from, b = to;
       double fraction = double(px) / w;
-      if (style == 2) {
+      if (style == kVerticalRamp) {
         a = to;
         b = from;
         fraction = double(py) / h;

@@ -118,9 +118,9 @@ const std::vector<NamedProperty>& namedProperties() {
       booleanProperty("Enabled", &T::enabled, &T::setEnabled),
       {"Font", [](const T& b) { return QVariant::fromValue(b.font()); },
        [](T& b, const QVariant& v) {
-         auto f = toFont(v, b.font());
+         auto f = toFontObject(v, b.font() ? *b.font() : b.surface().font());
          if (!f) return false;
-         b.setFont(*f);
+         b.setFont(std::move(*f));
          return true;
        }},
       {"MousePointer", [](const T& b) { return QVariant(qint16(b.mousePointer())); },

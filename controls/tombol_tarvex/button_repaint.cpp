@@ -16,6 +16,8 @@ constexpr gdi::OleColor kBlack = 0x00000000;
 void TombolTarvex::repaint() {
   forms::ControlSurface& s = surface();
   s.cls();  // also puts the pen back at the origin, where the rectangle border starts
+  // The font object may have changed since it was given to the button.
+  if (font_) s.setFont(*font_);
   const int twipsBefore[2] = {s.widthTwips(), s.heightTwips()};
   applySizeRules();
   // A size change ran a nested repaint, which moved the pen. The rectangle's border
@@ -78,9 +80,10 @@ void TombolTarvex::drawFocusDots() {
   // The raw fore colour: a desktop colour value matches no pixel.
   const gdi::ColorRef f = s.foreColor();
   // Two lattices offset by one pixel each way give a checkerboard of the outline.
+  // Every pixel is visited once, so each lattice runs row by row, as the image lies.
   for (int first : {3, 2}) {
-    for (int x = first; x <= w - first; x += 2)
-      for (int y = first; y <= h - first; y += 2)
+    for (int y = first; y <= h - first; y += 2)
+      for (int x = first; x <= w - first; x += 2)
         if (dc.getPixel(x, y) == f) dc.setPixel(x, y, kBlack);
   }
 }

@@ -10,7 +10,8 @@ namespace {
 constexpr int kOverflowError = 6;
 }
 
-TombolTarvex::TombolTarvex() : forms::UserControl(QString::fromLatin1(kClassName)) {
+TombolTarvex::TombolTarvex()
+    : forms::UserControl(QString::fromLatin1(kClassName)), font_(std::make_shared<gdi::Font>(surface().font())) {
   // A size change (also one made by the repaint itself) repaints at once.
   surface().onResize = [this] { resized(); };
 }
@@ -90,8 +91,9 @@ void TombolTarvex::setEnabled(bool v) {
   announceAndRepaint("Enabled");
 }
 
-void TombolTarvex::setFont(const gdi::Font& v) {
-  surface().setFont(v);
+void TombolTarvex::setFont(FontObject v) {
+  font_ = std::move(v);
+  if (font_) surface().setFont(*font_);
   announceAndRepaint("Font");
 }
 
@@ -122,6 +124,7 @@ void TombolTarvex::initProperties() {
   surface().setEnabled(true);
   gdi::Font f = surface().font();
   f.name = QStringLiteral("Tahoma");
+  font_ = std::make_shared<gdi::Font>(f);
   surface().setFont(f);
   repaint();
 }

@@ -10,9 +10,11 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 #include "controls/tombol_tarvex/button_properties.h"
 #include "controls/tombol_tarvex/button_state.h"
+#include "controls/tombol_tarvex/font_object.h"
 #include "controls/tombol_tarvex/shapes/outline_target.h"
 #include "platform/forms/user_control.h"
 #include "platform/gdi/geometry.h"
@@ -99,8 +101,12 @@ class TombolTarvex : public forms::UserControl {
   // --- forwarded to the surface (and persisted) ----------------------------------
   bool enabled() const { return surface().enabled(); }
   void setEnabled(bool v);
-  const gdi::Font& font() const { return surface().font(); }
-  void setFont(const gdi::Font& v);
+  // The button keeps the object it is given, not a copy; every repaint draws with the
+  // object's current description.
+  const FontObject& font() const { return font_; }
+  void setFont(FontObject v);
+  // A description makes a new font object.
+  void setFont(const gdi::Font& description) { setFont(std::make_shared<gdi::Font>(description)); }
   std::int16_t mousePointer() const { return std::int16_t(surface().mousePointer()); }
   // Fails with the runtime's overflow error (6) for a value outside 16 bits, before
   // anything is stored or announced.
@@ -167,6 +173,7 @@ class TombolTarvex : public forms::UserControl {
   void drawDropDownMark();
 
   ButtonProperties props_;
+  FontObject font_;
   ButtonState state_;
   // The polygon outlines' vertices of the last repaint: the window region's and the
   // focus outline's.

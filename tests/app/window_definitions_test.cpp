@@ -63,9 +63,10 @@ TEST_P(WindowDefinitions, EveryPushButtonHasTheCommonSettingsAndOneSaysKeluar) {
     EXPECT_EQ(button->backColor(), 0x00D2DEDDu);
     EXPECT_EQ(button->backColorPressed(), 0x00FFFFFFu);
     EXPECT_EQ(button->backColorHover(), 0x00FFFFFFu);
-    EXPECT_EQ(button->font().name, QStringLiteral("Tahoma"));
-    EXPECT_DOUBLE_EQ(button->font().size, 8.25);
-    EXPECT_TRUE(button->buttonShape() == ButtonShape::Rectangle || button->buttonShape() == ButtonShape::RoundedRectangle);
+    EXPECT_EQ(button->font()->name, QStringLiteral("Tahoma"));
+    EXPECT_DOUBLE_EQ(button->font()->size, 8.25);
+    EXPECT_TRUE(button->buttonShape() == ButtonShape::Rectangle ||
+                button->buttonShape() == ButtonShape::RoundedRectangle);
     if (button->caption() == QLatin1String("Keluar")) ++exits;
   }
   EXPECT_EQ(exits, 1);

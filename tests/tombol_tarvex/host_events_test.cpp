@@ -76,7 +76,7 @@ TEST_F(ButtonOnWindow, IsBuiltFromItsDefinition) {
   EXPECT_EQ(k->caption(), QStringLiteral("Keluar"));
   EXPECT_EQ(k->buttonStyle(), ButtonStyle::Flat);
   EXPECT_EQ(k->backColor(), 0x00D2DEDDu);
-  EXPECT_EQ(k->font().name, QStringLiteral("Tahoma"));
+  EXPECT_EQ(k->font()->name, QStringLiteral("Tahoma"));
   EXPECT_EQ(k->surface().image().width(), 97);
   EXPECT_TRUE(k->surface().windowRegion().has_value());  // the rounded outline cut the window
 }

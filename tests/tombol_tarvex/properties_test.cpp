@@ -44,7 +44,7 @@ TEST(ButtonCreation, StartsWithTheDocumentedValues) {
   EXPECT_EQ(b.caption(), QStringLiteral("TombolTarvex1"));  // the host's name for the instance
   EXPECT_TRUE(b.focusRect());
   EXPECT_TRUE(b.enabled());
-  EXPECT_EQ(b.font().name, QStringLiteral("Tahoma"));
+  EXPECT_EQ(b.font()->name, QStringLiteral("Tahoma"));
   // Style 1 has no presets on creation, but its repaint writes its border colours.
   EXPECT_EQ(b.borderColor(), 0x80000015u);
 }
@@ -293,10 +293,34 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"FocusRect", QStringLiteral("False"), false},
                     NamedCase{"HandPointer", QStringLiteral("True"), true},
                     NamedCase{"Value", -1, true}, NamedCase{"Enabled", QStringLiteral("false"), false},
-                    NamedCase{"MousePointer", QStringLiteral("99"), qint16(99)},
-                    NamedCase{"Font", QStringLiteral("Verdana"),
-                              QVariant::fromValue(gdi::Font{QStringLiteral("Verdana")})}),
+                    NamedCase{"MousePointer", QStringLiteral("99"), qint16(99)}),
     [](const testing::TestParamInfo<NamedCase>& i) { return std::string(i.param.name); });
+
+// The font is kept by reference: a change to the object after it was given shows on
+// the button at its next repaint, and the property gives back the same object.
+TEST(ButtonFont, IsHeldByReference) {
+  Fixture f;
+  TombolTarvex& b = f.button;
+  b.setCaption(QStringLiteral("Keluar"));
+  auto font = std::make_shared<gdi::Font>(gdi::Font{QStringLiteral("Tahoma"), 8.25});
+  b.setFont(font);
+  const int smallHeight = b.captionBox().h;
+
+  font->size = 16;
+  b.repaint();
+  EXPECT_GT(b.captionBox().h, smallHeight);
+  EXPECT_EQ(b.font().get(), font.get());
+  EXPECT_EQ(b.property(QStringLiteral("Font")).value<tombol_tarvex::FontObject>().get(), font.get());
+
+  // By name: an object is shared as well; a description makes a new object.
+  auto other = std::make_shared<gdi::Font>(gdi::Font{QStringLiteral("Verdana"), 9});
+  ASSERT_TRUE(b.setProperty(QStringLiteral("Font"), QVariant::fromValue(other)));
+  EXPECT_EQ(b.font().get(), other.get());
+  ASSERT_TRUE(b.setProperty(QStringLiteral("Font"), QStringLiteral("Tahoma,12")));
+  EXPECT_NE(b.font().get(), other.get());
+  EXPECT_EQ(b.font()->name, QStringLiteral("Tahoma"));
+  EXPECT_EQ(other->name, QStringLiteral("Verdana"));
+}
 
 TEST(PropertiesByName, UnknownNamesAndUnreadableValuesAreRefused) {
   Fixture f;

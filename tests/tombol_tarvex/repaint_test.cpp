@@ -196,6 +196,27 @@ TEST_P(FocusDots, NeverTouchTheOuterRowsAndColumns) {
 INSTANTIATE_TEST_SUITE_P(Sizes, FocusDots,
                          testing::Values(std::pair{100, 30}, std::pair{49, 49}, std::pair{25, 26}));
 
+TEST(FocusDots, DiamondFirstDotsEveryOddRowOfTheOutlineColour) {
+  // The diamond blackens its focus outline by colour on the odd rows from the third
+  // column to the third from the right, so any other pixel of that colour there (a
+  // caption's, a picture's, the background's) turns black as well.
+  Button t(25, 25);
+  t.b.setButtonStyle(ButtonStyle::None);
+  t.b.setButtonShape(ButtonShape::Diamond);
+  t.b.setBackColor(0x00D1D1D1);
+  t.b.setBorderColor(0x00D1D1D1);
+  t.b.gotFocus();
+  const int w = 25;
+  const int h = 25;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const bool oddRow = y % 2 == 1 && x >= 2 && x <= w - 2;
+      const bool onLattice = (x % 2 == 1 && y % 2 == 1 && x >= 3 && y >= 3 && x <= w - 3 && y <= h - 3) ||
+                             (x % 2 == 0 && y % 2 == 0 && x >= 2 && y >= 2 && x <= w - 2 && y <= h - 2);
+      ASSERT_EQ(t.pixel(x, y) == 0, oddRow || onLattice) << x << ", " << y;
+    }
+}
+
 TEST(RepaintFinish, MaskFollowsBackgroundAndImage) {
   Button t;
   t.b.setButtonStyleColors(ButtonStyleColors::Solid);

@@ -41,14 +41,15 @@ const PolygonOutline kDiamond = {
 constexpr gdi::ColorRef kBlack = 0x00000000;
 
 // Blackens every pixel of the focus outline's colour on the odd rows, between the
-// third column and the third from the right.
+// third column and the second from the right. Each pixel is read and written once, so
+// the pass runs row by row, the way the image lies in memory.
 void dotFocusOutlineRows(OutlineTarget& target) {
   gdi::DC& dc = target.surface.hdc();
   const gdi::ColorRef focusColour = target.surface.foreColor();
   const int lastX = target.width() - 2;
   const int lastY = target.height() - 1;
-  for (int x = 2; x <= lastX; ++x)
-    for (int y = 1; y <= lastY; y += 2)
+  for (int y = 1; y <= lastY; y += 2)
+    for (int x = 2; x <= lastX; ++x)
       if (dc.getPixel(x, y) == focusColour) dc.setPixel(x, y, kBlack);
 }
 
