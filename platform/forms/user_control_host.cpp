@@ -241,7 +241,15 @@ void UserControlHost::accessKeysChanged() {
 // holes decide, as they decide where mouse input goes).
 bool UserControlHost::cursorOverControl(const ControlSurface&) const {
   if (detached_ || !widget_ || !widget_->isVisible()) return false;
-  return QApplication::widgetAt(Runtime::current().lastCursorPos()) == widget_;
+  const QPoint pos = Runtime::current().lastCursorPos();
+  // A window may hang over the edge of the screen; there the platform knows no window
+  // under the pointer, but the pointer can still be on ours.
+  if (!QGuiApplication::screenAt(pos)) {
+    QWidget* top = widget_->window();
+    const QPoint local = top->mapFromGlobal(pos);
+    return top->rect().contains(local) && top->childAt(local) == widget_;
+  }
+  return QApplication::widgetAt(pos) == widget_;
 }
 
 // The container's device context carries its own colours: a hosted control's surface

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
@@ -81,6 +82,25 @@ TEST_F(Gallery, ClicksAndKeysReachTheLog) {
   // Space clicks the button that has the focus.
   QTest::keyClick(second, Qt::Key_Space);
   EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(1): Click")));
+}
+
+// The hover timer notices within a few milliseconds that the mouse has gone on to the
+// neighbouring button, though no move reaches the first one again.
+TEST_F(Gallery, HoverEndsWhenTheMouseMovesToTheNeighbour) {
+  gallery.show();
+  QCoreApplication::processEvents();
+  QWidget* first = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 0).widget();
+  QWidget* second = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 1).widget();
+  QTest::mouseMove(first, QPoint(10, 10));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(gallery.log().contains(QStringLiteral("Tombol(0): MouseOver"))) << gallery.log().join(u'\n').toStdString();
+  QTest::mouseMove(second, QPoint(10, 10));
+  QElapsedTimer clock;
+  clock.start();
+  while (!gallery.log().contains(QStringLiteral("Tombol(0): MouseOut")) && clock.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(0): MouseOut"))) << gallery.log().join(u'\n').toStdString();
+  EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(1): MouseOver")));
 }
 
 TEST_F(Gallery, DoubleClickOnTombolIsTwoClicks) {
