@@ -11,7 +11,7 @@ namespace {
 using gdi::GradientMode;
 
 gdi::TriVertex vertex(double x, double y, gdi::OleColor colour) {
-  const gdi::ColorRef c = resolveColour(colour);
+  const gdi::ColorRef c = gdi::resolveColour(colour, gdi::Untranslatable::Unchanged);
   gdi::TriVertex v;
   v.x = gdi::roundHalfEven(x);
   v.y = gdi::roundHalfEven(y);
@@ -72,7 +72,6 @@ void setBorderColours(ButtonProperties& p, gdi::OleColor rest, gdi::OleColor hov
 
 }  // namespace
 
-gdi::ColorRef resolveColour(gdi::OleColor colour) { return gdi::translateOleColor(colour).value_or(colour); }
 
 void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonProperties& p, const ButtonState& state) {
   const double w = surface.image().width();

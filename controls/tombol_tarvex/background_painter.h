@@ -10,10 +10,6 @@
 
 namespace tombol_tarvex {
 
-// The property colour as gradients and ramps use it: resolved when it names a desktop
-// colour; a colour that cannot be resolved is used as it is.
-gdi::ColorRef resolveColour(gdi::OleColor colour);
-
 void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonProperties& props, const ButtonState& state);
 
 // Writes the border colours of the style into `props` and paints the style's own

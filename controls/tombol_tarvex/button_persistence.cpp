@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "controls/tombol_tarvex/variant_convert.h"
+#include "platform/forms/property_value.h"
 
 namespace tombol_tarvex {
 
@@ -76,15 +76,15 @@ QString keyName(const char* key) { return QString::fromLatin1(key); }
 QVariant storedColour(gdi::OleColor c) { return c < 0x80000000u ? QVariant(int(c)) : QVariant(uint(c)); }
 
 std::int32_t readInteger(const forms::PropertyBag& bag, const char* key, std::int32_t fallback) {
-  return std::int32_t(toBits32(bag.read(keyName(key), fallback)).value_or(std::uint32_t(fallback)));
+  return forms::toInt32(bag.read(keyName(key), fallback)).value_or(fallback);
 }
 
 gdi::OleColor readColour(const forms::PropertyBag& bag, const char* key, gdi::OleColor fallback) {
-  return toBits32(bag.read(keyName(key), storedColour(fallback))).value_or(fallback);
+  return forms::toOleColor(bag.read(keyName(key), storedColour(fallback))).value_or(fallback);
 }
 
 bool readBoolean(const forms::PropertyBag& bag, const char* key, bool fallback) {
-  return toBoolean(bag.read(keyName(key), fallback)).value_or(fallback);
+  return forms::toBoolean(bag.read(keyName(key), fallback)).value_or(fallback);
 }
 
 gdi::Picture readPicture(const forms::PropertyBag& bag, const char* key) {

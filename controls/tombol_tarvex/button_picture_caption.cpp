@@ -171,8 +171,8 @@ void TombolTarvex::applyCaptionRamp() {
   const gdi::OleColor t = state_.pressed() ? props_.foreColorPressed
                           : state_.hovered() ? props_.foreColorHover
                                              : props_.foreColorPressed;
-  const gdi::ColorRef from = resolveColour(props_.foreColor);
-  const gdi::ColorRef to = resolveColour(t);
+  const gdi::ColorRef from = gdi::resolveColour(props_.foreColor, gdi::Untranslatable::Unchanged);
+  const gdi::ColorRef to = gdi::resolveColour(t, gdi::Untranslatable::Unchanged);
   const gdi::ColorRef f = s.foreColor();  // raw: a desktop colour matches no pixel
 
   // Horizontal: ForeColor at the control's left edge, T at its right edge.

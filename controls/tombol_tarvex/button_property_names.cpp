@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "controls/tombol_tarvex/variant_convert.h"
+#include "platform/forms/property_value.h"
 
 namespace tombol_tarvex {
 
@@ -27,7 +27,7 @@ template <typename Get, typename V>
 NamedProperty integerProperty(const char* name, Get get, void (TombolTarvex::*set)(V)) {
   return {name, [get](const TombolTarvex& b) { return QVariant(qint32((b.*get)())); },
           [set](TombolTarvex& b, const QVariant& v) {
-            const auto i = toBits32(v);
+            const auto i = forms::toInt32(v);
             if (!i) return false;
             (b.*set)(V(std::int32_t(*i)));
             return true;
@@ -38,9 +38,9 @@ template <typename Get, typename Set>
 NamedProperty colourProperty(const char* name, Get get, Set set) {
   return {name, [get](const TombolTarvex& b) { return QVariant(quint32((b.*get)())); },
           [set](TombolTarvex& b, const QVariant& v) {
-            const auto i = toBits32(v);
-            if (!i) return false;
-            (b.*set)(*i);
+            const auto colour = forms::toOleColor(v);
+            if (!colour) return false;
+            (b.*set)(*colour);
             return true;
           }};
 }
@@ -49,7 +49,7 @@ template <typename Get, typename Set>
 NamedProperty booleanProperty(const char* name, Get get, Set set) {
   return {name, [get](const TombolTarvex& b) { return QVariant((b.*get)()); },
           [set](TombolTarvex& b, const QVariant& v) {
-            const auto flag = toBoolean(v);
+            const auto flag = forms::toBoolean(v);
             if (!flag) return false;
             (b.*set)(*flag);
             return true;
@@ -106,8 +106,9 @@ const std::vector<NamedProperty>& namedProperties() {
       colourProperty("EffectColor", &T::effectColor, &T::setEffectColor),
       {"Caption", [](const T& b) { return QVariant(b.caption()); },
        [](T& b, const QVariant& v) {
-         if (!v.canConvert<QString>()) return false;
-         b.setCaption(v.toString());
+         const auto text = forms::toText(v);
+         if (!text) return false;
+         b.setCaption(*text);
          return true;
        }},
       booleanProperty("FocusRect", &T::focusRect, &T::setFocusRect),
@@ -125,7 +126,7 @@ const std::vector<NamedProperty>& namedProperties() {
        }},
       {"MousePointer", [](const T& b) { return QVariant(qint16(b.mousePointer())); },
        [](T& b, const QVariant& v) {
-         const auto i = toInteger(v);
+         const auto i = forms::toInteger(v);
          if (!i) return false;
          // Out-of-range values still reach the setter, which raises the overflow error.
          b.setMousePointer(*i < INT32_MIN ? INT32_MIN : *i > INT32_MAX ? INT32_MAX : std::int32_t(*i));

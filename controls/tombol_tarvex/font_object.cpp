@@ -1,6 +1,6 @@
 #include "controls/tombol_tarvex/font_object.h"
 
-#include "controls/tombol_tarvex/variant_convert.h"
+#include "platform/forms/property_value.h"
 
 namespace tombol_tarvex {
 
@@ -10,7 +10,7 @@ std::optional<FontObject> toFontObject(const QVariant& value, const gdi::Font& b
     if (!shared) return std::nullopt;
     return shared;
   }
-  const std::optional<gdi::Font> description = toFont(value, base);
+  const std::optional<gdi::Font> description = forms::toFont(value, base);
   if (!description) return std::nullopt;
   return std::make_shared<gdi::Font>(*description);
 }

@@ -3,13 +3,16 @@
 #include <exception>
 
 #include "controls/xpframe/gradient.h"
-#include "controls/xpframe/translate_colour.h"
 #include "controls/xpframe/xp_frame.h"
 #include "platform/gdi/rounding.h"
 
 namespace xpframe {
 
 namespace {
+
+// A colour that cannot be translated is drawn as all bits set: its three low bytes read
+// as white in a gradient, and a brush receives it unchanged.
+constexpr gdi::Untranslatable kUntranslatable = gdi::Untranslatable::AllBitsSet;
 
 // The paint routines go on past a step that fails (a gradient without colour steps,
 // a table too large to have): that part of the picture is simply not drawn.
@@ -42,7 +45,7 @@ void XPFrame::paintBackground() {
   forms::ControlSurface& s = surface();
   tryStep([&] {
     xpframe::drawGradient(s.hdc(), gdi::roundHalfEven(s.scaleWidth()), gdi::roundHalfEven(s.scaleHeight()),
-                          translateColour(backLightColor_), translateColour(backDarkColor_), float(backAngle_));
+                          gdi::resolveColour(backLightColor_, kUntranslatable), gdi::resolveColour(backDarkColor_, kUntranslatable), float(backAngle_));
   });
 }
 
@@ -51,13 +54,13 @@ void XPFrame::paintHeader() {
   gdi::DC& dc = s.hdc();
   // The band covers the top HeaderHeight rows over the full width, over the background.
   tryStep([&] {
-    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), headerHeight_, translateColour(headerLightColor_),
-                          translateColour(headerDarkColor_), float(headerAngle_));
+    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), headerHeight_, gdi::resolveColour(headerLightColor_, kUntranslatable),
+                          gdi::resolveColour(headerDarkColor_, kUntranslatable), float(headerAngle_));
   });
   if (headerFont_) s.setFont(*headerFont_);
 
   const gdi::Size text = dc.textExtent(caption_);
-  s.setForeColor(translateColour(textColor_));
+  s.setForeColor(gdi::resolveColour(textColor_, kUntranslatable));
   const int letterWidth = dc.textExtent(QStringLiteral("A")).cx;
 
   const int x = captionLeft(text.cx, letterWidth);
@@ -84,7 +87,7 @@ int XPFrame::captionLeft(int textWidth, int letterWidth) const {
 // outline becomes the window shape, so the corners outside it show what lies behind.
 void XPFrame::paintBorder() {
   forms::ControlSurface& s = surface();
-  const gdi::ColorRef colour = translateColour(borderColor_);
+  const gdi::ColorRef colour = gdi::resolveColour(borderColor_, kUntranslatable);
   const int c = curvature_;
   const gdi::Region outer = gdi::Region::roundRect(0, 0, gdi::roundHalfEven(s.scaleWidth() + 1),
                                                    gdi::roundHalfEven(s.scaleHeight() + 1), c, c);

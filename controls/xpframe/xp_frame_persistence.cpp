@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "controls/xpframe/variant_values.h"
+#include "platform/forms/property_value.h"
 #include "controls/xpframe/xp_frame.h"
 
 namespace xpframe {
@@ -15,6 +15,13 @@ QVariant int16Value(std::int16_t v) { return QVariant::fromValue(v); }
 QVariant int32Value(std::int32_t v) { return QVariant::fromValue(v); }
 // Colours are stored as 32-bit integers: system colours come out negative.
 QVariant colourValue(gdi::OleColor c) { return QVariant::fromValue(std::int32_t(c)); }
+
+// A font object: the shared object itself, or a font description (copied into a new object).
+std::optional<FontObject> variantToFont(const QVariant& value) {
+  if (value.metaType() == QMetaType::fromType<FontObject>()) return value.value<FontObject>();
+  if (value.metaType() == QMetaType::fromType<gdi::Font>()) return std::make_shared<gdi::Font>(value.value<gdi::Font>());
+  return std::nullopt;
+}
 
 template <typename T>
 T orDefault(const std::optional<T>& v, T fallback) {
@@ -28,13 +35,13 @@ T orDefault(const std::optional<T>& v, T fallback) {
 void XPFrame::readProperties(const forms::PropertyBag& bag) {
   using D = Defaults;
   auto int16 = [&](const char* key, std::int16_t def) {
-    return orDefault(variantToInt16(bag.read(QString::fromLatin1(key), int16Value(def))), def);
+    return orDefault(forms::toInt16(bag.read(QString::fromLatin1(key), int16Value(def))), def);
   };
   auto int32 = [&](const char* key, std::int32_t def) {
-    return orDefault(variantToInt32(bag.read(QString::fromLatin1(key), int32Value(def))), def);
+    return orDefault(forms::toInt32(bag.read(QString::fromLatin1(key), int32Value(def))), def);
   };
   auto colour = [&](const char* key, gdi::OleColor def) {
-    return orDefault(variantToOleColor(bag.read(QString::fromLatin1(key), colourValue(def))), def);
+    return orDefault(forms::toOleColor(bag.read(QString::fromLatin1(key), colourValue(def))), def);
   };
 
   headerAngle_ = int16("HeaderAngle", D::kHeaderAngle);
@@ -115,31 +122,26 @@ PropertyAccess converted(const char* name, Getter get, Setter set, std::optional
                         }};
 }
 
-std::optional<QString> variantToText(const QVariant& v) {
-  if (!v.canConvert<QString>()) return std::nullopt;
-  return v.toString();
-}
-
 std::optional<QVariant> anyValue(const QVariant& v) { return v; }
 
 const std::vector<PropertyAccess>& propertyTable() {
   using F = XPFrame;
   static const std::vector<PropertyAccess> table = {
-      converted<std::int16_t>("HeaderAngle", &F::headerAngle, &F::setHeaderAngle, variantToInt16),
-      converted<std::int16_t>("BackAngle", &F::backAngle, &F::setBackAngle, variantToInt16),
-      converted<gdi::OleColor>("BackDarkColor", &F::backDarkColor, &F::setBackDarkColor, variantToOleColor),
-      converted<gdi::OleColor>("BackLightColor", &F::backLightColor, &F::setBackLightColor, variantToOleColor),
-      converted<gdi::OleColor>("BorderColor", &F::borderColor, &F::setBorderColor, variantToOleColor),
-      converted<QString>("Caption", &F::caption, &F::setCaption, variantToText),
-      converted<gdi::OleColor>("HeaderDarkColor", &F::headerDarkColor, &F::setHeaderDarkColor, variantToOleColor),
-      converted<gdi::OleColor>("HeaderLightColor", &F::headerLightColor, &F::setHeaderLightColor, variantToOleColor),
-      converted<std::int32_t>("Style", &F::style, &F::setStyle, variantToInt32),
-      converted<gdi::OleColor>("TextColor", &F::textColor, &F::setTextColor, variantToOleColor),
-      converted<std::int32_t>("HeaderHeight", &F::headerHeight, &F::setHeaderHeight, variantToInt32),
+      converted<std::int16_t>("HeaderAngle", &F::headerAngle, &F::setHeaderAngle, forms::toInt16),
+      converted<std::int16_t>("BackAngle", &F::backAngle, &F::setBackAngle, forms::toInt16),
+      converted<gdi::OleColor>("BackDarkColor", &F::backDarkColor, &F::setBackDarkColor, forms::toOleColor),
+      converted<gdi::OleColor>("BackLightColor", &F::backLightColor, &F::setBackLightColor, forms::toOleColor),
+      converted<gdi::OleColor>("BorderColor", &F::borderColor, &F::setBorderColor, forms::toOleColor),
+      converted<QString>("Caption", &F::caption, &F::setCaption, forms::toText),
+      converted<gdi::OleColor>("HeaderDarkColor", &F::headerDarkColor, &F::setHeaderDarkColor, forms::toOleColor),
+      converted<gdi::OleColor>("HeaderLightColor", &F::headerLightColor, &F::setHeaderLightColor, forms::toOleColor),
+      converted<std::int32_t>("Style", &F::style, &F::setStyle, forms::toInt32),
+      converted<gdi::OleColor>("TextColor", &F::textColor, &F::setTextColor, forms::toOleColor),
+      converted<std::int32_t>("HeaderHeight", &F::headerHeight, &F::setHeaderHeight, forms::toInt32),
       converted<FontObject>("HeaderFont", &F::headerFont, &F::setHeaderFont, variantToFont),
-      converted<std::int32_t>("CaptionAlignment", &F::captionAlignment, &F::setCaptionAlignment, variantToInt32),
+      converted<std::int32_t>("CaptionAlignment", &F::captionAlignment, &F::setCaptionAlignment, forms::toInt32),
       converted<QVariant>("IconResID", &F::iconResID, &F::setIconResID, anyValue),
-      converted<std::int32_t>("Curvature", &F::curvature, &F::setCurvature, variantToInt32),
+      converted<std::int32_t>("Curvature", &F::curvature, &F::setCurvature, forms::toInt32),
   };
   return table;
 }

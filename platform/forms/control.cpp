@@ -1,5 +1,4 @@
 #include "platform/forms/control.h"
-#include "platform/forms/variant_kind.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,20 +19,6 @@ int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 namespace {
 
-QString typeWord(ValueType t) {
-  switch (t) {
-    case ValueType::Integer: return QStringLiteral("an integer");
-    case ValueType::Number: return QStringLiteral("a number");
-    case ValueType::Boolean: return QStringLiteral("true or false");
-    case ValueType::Text: return QStringLiteral("a text in double quotes");
-    case ValueType::Color: return QStringLiteral("a colour (an integer such as 0x00BBGGRR)");
-    case ValueType::Font: return QStringLiteral("a font(...)");
-    case ValueType::Picture: return QStringLiteral("a picture(...)");
-    case ValueType::Enum: return QStringLiteral("one of the words");
-  }
-  return {};
-}
-
 struct ExtenderDescription {
   const char* name;
   ValueType type;
@@ -45,74 +30,6 @@ const ExtenderDescription kExtender[] = {{"Left", ValueType::Integer},  {"Top", 
 bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
-
-// Checks a value against a property's type and gives it the form the setter takes.
-QString convertPropertyValue(ValueType type, const std::vector<const char*>& words, const QVariant& in, QVariant& out) {
-  switch (type) {
-    case ValueType::Integer:
-      if (isIntegerVariant(in) && in.toLongLong() >= std::numeric_limits<int>::min() &&
-          in.toLongLong() <= std::numeric_limits<int>::max()) {
-        out = int(in.toLongLong());
-        return {};
-      }
-      break;
-    case ValueType::Color:
-      if (isIntegerVariant(in) && in.toLongLong() >= std::numeric_limits<int>::min() && in.toLongLong() <= 0xFFFFFFFFLL) {
-        out = uint(quint32(in.toLongLong()));
-        return {};
-      }
-      break;
-    case ValueType::Number:
-      if (isIntegerVariant(in) || in.typeId() == QMetaType::Double || in.typeId() == QMetaType::Float) {
-        out = in.toDouble();
-        return {};
-      }
-      break;
-    case ValueType::Boolean:
-      if (in.typeId() == QMetaType::Bool) {
-        out = in;
-        return {};
-      }
-      break;
-    case ValueType::Text:
-      if (in.typeId() == QMetaType::QString) {
-        out = in;
-        return {};
-      }
-      break;
-    case ValueType::Font:
-      if (in.metaType() == QMetaType::fromType<gdi::Font>()) {
-        out = in;
-        return {};
-      }
-      break;
-    case ValueType::Picture:
-      if (in.metaType() == QMetaType::fromType<PictureKey>() || in.metaType() == QMetaType::fromType<QImage>() ||
-          in.metaType() == QMetaType::fromType<gdi::Picture>()) {
-        out = in;
-        return {};
-      }
-      break;
-    case ValueType::Enum: {
-      QStringList names;
-      for (const char* w : words) names << QString::fromLatin1(w);
-      if (in.metaType() == QMetaType::fromType<EnumWord>()) {
-        const qsizetype i = names.indexOf(in.value<EnumWord>().word);
-        if (i >= 0) {
-          out = int(i);
-          return {};
-        }
-      } else if (isIntegerVariant(in) && in.toLongLong() >= 0 && in.toLongLong() < qlonglong(names.size())) {
-        out = int(in.toLongLong());
-        return {};
-      }
-      return QStringLiteral("needs one of the words %1").arg(names.join(QStringLiteral(", ")));
-    }
-  }
-  return QStringLiteral("needs %1, not %2").arg(typeWord(type), in.metaType() == QMetaType::fromType<EnumWord>()
-                                                                       ? QStringLiteral("the word \"%1\"").arg(in.value<EnumWord>().word)
-                                                                       : QStringLiteral("a value of type %1").arg(QString::fromLatin1(in.typeName())));
-}
 
 Control::Control(Window& window, Control* parent, QString name, int index)
     : window_(&window), parent_(parent), name_(std::move(name)), index_(index) {}

@@ -13,15 +13,13 @@
 #include <vector>
 
 #include "platform/forms/property_bag.h"
+#include "platform/forms/property_value.h"
 
 class QWidget;
 
 namespace forms {
 
 class Window;
-
-// The type a named property takes in a definition.
-enum class ValueType { Integer, Number, Boolean, Text, Color, Font, Picture, Enum };
 
 class Control {
  public:
@@ -104,10 +102,6 @@ class Control {
   bool visible_ = true;
   bool enabled_ = true;
 };
-
-// Checks `in` against a property type (for ValueType::Enum, `words` names the choices)
-// and gives the value in the form setters take; returns the reason when it does not fit.
-QString convertPropertyValue(ValueType type, const std::vector<const char*>& words, const QVariant& in, QVariant& out);
 
 // Twips <-> pixels at 15 twips per pixel, to the nearest pixel.
 int twipsToPixels(int twips);

@@ -7,7 +7,8 @@
 namespace forms {
 
 namespace {
-gdi::ColorRef resolved(gdi::OleColor c) { return gdi::translateOleColor(c).value_or(c); }
+// A surface colour that cannot be translated is used as it is.
+constexpr gdi::Untranslatable kUntranslatable = gdi::Untranslatable::Unchanged;
 }  // namespace
 
 ControlSurface::ControlSurface() : dc_(image_) {
@@ -23,13 +24,13 @@ void ControlSurface::setSizeTwips(int widthTwips, int heightTwips) {
   heightTwips_ = heightTwips;
   const int w = int(std::lround(scaleWidth()));
   const int h = int(std::lround(scaleHeight()));
-  image_.resize(w, h, resolved(backColor_));
+  image_.resize(w, h, gdi::resolveColour(backColor_, kUntranslatable));
   if (site_) site_->sizeChanged();
   if (onResize) onResize();
 }
 
 void ControlSurface::cls() {
-  image_.fill(resolved(backColor_));
+  image_.fill(gdi::resolveColour(backColor_, kUntranslatable));
   dc_.moveTo(0, 0);
 }
 
@@ -40,7 +41,7 @@ void ControlSurface::refresh() {
 void ControlSurface::setBackColor(gdi::OleColor color) {
   backColor_ = color;
   cls();
-  dc_.setBkColor(resolved(color));
+  dc_.setBkColor(gdi::resolveColour(color, kUntranslatable));
 }
 
 void ControlSurface::setBackStyle(BackStyle style) {
@@ -54,10 +55,10 @@ void ControlSurface::setForeColor(gdi::OleColor color) {
 }
 
 void ControlSurface::syncDcColours() {
-  const gdi::ColorRef c = resolved(foreColor_);
+  const gdi::ColorRef c = gdi::resolveColour(foreColor_, kUntranslatable);
   dc_.selectPen(gdi::Pen{c, 1, false});
   dc_.setTextColor(c);
-  dc_.setBkColor(resolved(backColor_));
+  dc_.setBkColor(gdi::resolveColour(backColor_, kUntranslatable));
 }
 
 void ControlSurface::setMaskPicture(std::optional<gdi::Surface> picture) { maskPicture_ = std::move(picture); }
@@ -113,7 +114,7 @@ void ControlSurface::setCursor(CursorKind kind) {
 QImage ControlSurface::composedImage() const {
   QImage out = image_.toImage().convertToFormat(QImage::Format_ARGB32);
   if (backStyle_ == BackStyle::Transparent && maskPicture_) {
-    const std::uint32_t key = gdi::toPixel(resolved(maskColor_));
+    const std::uint32_t key = gdi::toPixel(gdi::resolveColour(maskColor_, kUntranslatable));
     const int w = std::min(out.width(), maskPicture_->width());
     const int h = std::min(out.height(), maskPicture_->height());
     for (int y = 0; y < h; ++y) {

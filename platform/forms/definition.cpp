@@ -1,5 +1,5 @@
 #include "platform/forms/definition.h"
-#include "platform/forms/variant_kind.h"
+#include "platform/forms/property_value.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -12,7 +12,7 @@
 namespace forms {
 
 QColor toQColor(gdi::OleColor color) {
-  const gdi::ColorRef c = gdi::translateOleColor(color).value_or(0);
+  const gdi::ColorRef c = gdi::resolveColour(color, gdi::Untranslatable::Black);
   return QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c));
 }
 

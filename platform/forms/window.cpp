@@ -1,5 +1,4 @@
 #include "platform/forms/window.h"
-#include "platform/forms/variant_kind.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -104,69 +103,6 @@ QWidget* Window::widget() {
 // --- building from a definition ------------------------------------------------------
 
 namespace {
-
-enum class ValueClass { Integer, Number, Boolean, Text, Font, Picture, Other };
-
-ValueClass classOf(const QVariant& v) {
-  if (isIntegerVariant(v)) return ValueClass::Integer;
-  switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return ValueClass::Number;
-    case QMetaType::Bool:
-      return ValueClass::Boolean;
-    case QMetaType::QString:
-      return ValueClass::Text;
-    default:
-      break;
-  }
-  if (v.metaType() == QMetaType::fromType<gdi::Font>()) return ValueClass::Font;
-  if (v.metaType() == QMetaType::fromType<gdi::Picture>()) return ValueClass::Picture;
-  return ValueClass::Other;
-}
-
-QString classWord(const QVariant& v) {
-  switch (classOf(v)) {
-    case ValueClass::Integer: return QStringLiteral("an integer");
-    case ValueClass::Number: return QStringLiteral("a number");
-    case ValueClass::Boolean: return QStringLiteral("true or false");
-    case ValueClass::Text: return QStringLiteral("a text");
-    case ValueClass::Font: return QStringLiteral("a font");
-    case ValueClass::Picture: return QStringLiteral("a picture");
-    case ValueClass::Other: break;
-  }
-  if (v.metaType() == QMetaType::fromType<EnumWord>()) return QStringLiteral("the word \"%1\"").arg(v.value<EnumWord>().word);
-  return QStringLiteral("a value of type %1").arg(QString::fromLatin1(v.typeName()));
-}
-
-// Gives a stored value the type of the default a control reads it with (integers
-// keep their bit pattern: 0x8000000F read as a signed 32-bit value stays that colour).
-// Returns the reason when the two do not go together.
-QString matchDefault(const QVariant& stored, const QVariant& def, QVariant& out) {
-  out = stored;
-  if (!def.isValid()) return {};
-  const ValueClass want = classOf(def), have = classOf(stored);
-  if (want == ValueClass::Integer && have == ValueClass::Integer) {
-    const qlonglong v = stored.toLongLong();
-    const bool fits32 = v >= -0x80000000LL && v <= 0xFFFFFFFFLL;
-    const bool fits16 = v >= -0x8000LL && v <= 0xFFFFLL;
-    switch (def.typeId()) {
-      case QMetaType::Int: if (!fits32) break; out = int(quint32(v)); return {};
-      case QMetaType::UInt: if (!fits32) break; out = uint(quint32(v)); return {};
-      case QMetaType::Short: if (!fits16) break; out = QVariant::fromValue(short(quint16(v))); return {};
-      case QMetaType::UShort: if (!fits16) break; out = QVariant::fromValue(ushort(quint16(v))); return {};
-      default: out = stored; out.convert(def.metaType()); return {};
-    }
-    return QStringLiteral("%1 is out of range").arg(v);
-  }
-  if (want == ValueClass::Number && (have == ValueClass::Integer || have == ValueClass::Number)) {
-    out = stored;
-    out.convert(def.metaType());
-    return {};
-  }
-  if (want == ValueClass::Other ? stored.metaType() == def.metaType() : want == have) return {};
-  return QStringLiteral("needs %1, not %2").arg(classWord(def), classWord(stored));
-}
 
 // The window's own properties in a definition.
 struct WindowPropertyDescription {

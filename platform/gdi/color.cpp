@@ -30,4 +30,14 @@ std::optional<ColorRef> translateOleColor(OleColor color) {
   return std::nullopt;
 }
 
+ColorRef resolveColour(OleColor colour, Untranslatable whenUntranslatable) {
+  if (const std::optional<ColorRef> c = translateOleColor(colour)) return *c;
+  switch (whenUntranslatable) {
+    case Untranslatable::Unchanged: return colour;
+    case Untranslatable::AllBitsSet: return 0xFFFFFFFFu;
+    case Untranslatable::Black: return 0;
+  }
+  return colour;
+}
+
 }  // namespace gdi

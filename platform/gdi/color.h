@@ -40,4 +40,12 @@ std::optional<ColorRef> systemColor(int index);
 // colours go through systemColor(). nullopt when the translation fails.
 std::optional<ColorRef> translateOleColor(OleColor color);
 
+// What a colour that cannot be translated is drawn as. Each control has its own rule:
+// the skinned button and the control surface use the value unchanged, the header frame
+// all bits set (its low bytes read as white in a gradient), the standard controls black.
+enum class Untranslatable { Unchanged, AllBitsSet, Black };
+
+// The plain colour to draw a property's colour with.
+ColorRef resolveColour(OleColor colour, Untranslatable whenUntranslatable);
+
 }  // namespace gdi

@@ -283,6 +283,7 @@ TEST_P(PropertiesByName, GoThroughTheSetters) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PropertiesByName,
     testing::Values(NamedCase{"ButtonShape", QStringLiteral("1"), qint32(1)},
+                    NamedCase{"CaptionAlignment", 2.5, qint32(2)}, NamedCase{"CaptionStyle", 3.5, qint32(4)},
                     NamedCase{"ButtonStyleColors", 5, qint32(5)},
                     NamedCase{"ButtonTheme", QStringLiteral("0x3"), qint32(3)},
                     NamedCase{"DropDown", QStringLiteral("-7"), qint32(-7)},
@@ -328,6 +329,9 @@ TEST(PropertiesByName, UnknownNamesAndUnreadableValuesAreRefused) {
   EXPECT_FALSE(f.button.property(QStringLiteral("NoSuchThing")).isValid());
   EXPECT_FALSE(f.button.setProperty(QStringLiteral("ButtonStyle"), QStringLiteral("six")));
   EXPECT_FALSE(f.button.setProperty(QStringLiteral("FocusRect"), QStringLiteral("maybe")));
+  // Numbers beyond the property's range are refused, not wrapped into it.
+  EXPECT_FALSE(f.button.setProperty(QStringLiteral("ButtonStyle"), qlonglong(1) << 32));
+  EXPECT_FALSE(f.button.setProperty(QStringLiteral("BackColor"), qlonglong(1) << 33));
   EXPECT_EQ(f.button.buttonStyle(), ButtonStyle::Bevel);
   EXPECT_TRUE(f.site.announced.isEmpty());
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "controls/xpframe/translate_colour.h"
 #include "controls/xpframe/xp_frame.h"
 #include "platform/gdi/rounding.h"
 #include "platform/resources/program_bitmaps.h"
@@ -58,7 +57,7 @@ TEST_P(CaptionPlacement, DrawnInTheBoxOfItsAlignment) {
 
   const gdi::Surface& a = with.surface().image();
   const gdi::Surface& b = without.surface().image();
-  const std::uint32_t ink = gdi::toPixel(xpframe::translateColour(kTextColour));
+  const std::uint32_t ink = gdi::toPixel(gdi::resolveColour(kTextColour, gdi::Untranslatable::AllBitsSet));
   int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN, wrongColour = 0;
   for (int py = 0; py < a.height(); ++py)
     for (int px = 0; px < a.width(); ++px) {
