@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/forms/variant_kind.h"
+#include "platform/forms/property_value.h"
 
 namespace tombol {
 
