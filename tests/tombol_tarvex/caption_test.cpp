@@ -8,10 +8,8 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
 
-using tombol_tarvex::ButtonShape;
 using tombol_tarvex::ButtonStyle;
 using tombol_tarvex::ButtonStyleColors;
-using tombol_tarvex::DropDown;
 using tombol_tarvex::TombolTarvex;
 
 namespace {

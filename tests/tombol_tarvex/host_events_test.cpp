@@ -10,10 +10,7 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "platform/forms/forms.h"
 
-using tombol_tarvex::ButtonShape;
 using tombol_tarvex::ButtonStyle;
-using tombol_tarvex::ButtonStyleColors;
-using tombol_tarvex::DropDown;
 using tombol_tarvex::TombolTarvex;
 
 namespace {
