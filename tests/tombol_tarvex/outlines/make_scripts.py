@@ -652,6 +652,8 @@ def cases():
                     yield state, side, side, [('Caption', ''), ('ButtonShape', shape), ('ButtonStyle', style)]
         # A 97 x 25 button becomes 97 x 97 and draws its outline at that size.
         yield 'rest', 97, 25, [('Caption', ''), ('ButtonShape', shape), ('ButtonStyle', 6)]
+    # A shape without a name draws no outline and leaves the region alone.
+    yield 'rest', 49, 49, [('Caption', ''), ('ButtonShape', 12), ('ButtonStyle', 6)]
     # The diamond's top mark is left out over a transparent background.
     for style, state in ((0, 'rest'), (6, 'pressed'), (0, 'focused')):
         yield state, 25, 25, [('Caption', ''), ('ButtonShape', 3), ('ButtonStyle', style),
