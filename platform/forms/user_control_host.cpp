@@ -223,7 +223,7 @@ void UserControlHost::enabledChanged() {
 // Alt with an access key, anywhere on the window, reaches the control while it is
 // enabled.
 void UserControlHost::accessKeysChanged() {
-  for (QShortcut* s : accessShortcuts_) delete s;
+  for (const QPointer<QShortcut>& s : accessShortcuts_) delete s.data();
   accessShortcuts_.clear();
   if (!widget_) return;
   for (const QChar key : control_->surface().accessKeys()) {

@@ -11,6 +11,8 @@
 // every other property is the user control's own, read and written through its
 // PropertyBag.
 
+#include <QPointer>
+#include <QShortcut>
 #include <QString>
 
 #include <functional>
@@ -19,8 +21,6 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/user_control.h"
-
-class QShortcut;
 
 namespace forms {
 
@@ -99,7 +99,7 @@ class UserControlHost : public Control, public ControlSite {
 
   std::unique_ptr<UserControl> control_;
   Widget* widget_;
-  std::vector<QShortcut*> accessShortcuts_;  // owned by the widget
+  std::vector<QPointer<QShortcut>> accessShortcuts_;  // owned by the widget, which may go first
   bool loaded_ = false;
   bool detached_ = false;
   bool syncingSize_ = false;

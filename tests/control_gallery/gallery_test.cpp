@@ -123,6 +123,17 @@ TEST_F(Gallery, DoubleClickOnTombolIsTwoClicks) {
   EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(3): Click")));
 }
 
+TEST_F(Gallery, AccessKeyClicksTheButtonWithAlt) {
+  gallery.show();
+  QCoreApplication::processEvents();
+  auto& host = gallery.window().userControl(QString::fromLatin1(gallery::kTombolExtras), 0);
+  host.as<tombol::Tombol>()->setCaption(QStringLiteral("&Gambar kiri"));
+  QWidget* top = gallery.window().widget();
+  top->activateWindow();
+  QTest::keyClick(top, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(gallery.log().contains(QStringLiteral("Extra(0): Click"))) << gallery.log().join(u'\n').toStdString();
+}
+
 TEST_F(Gallery, CheckBoxExtraTogglesOnEachClick) {
   gallery.show();
   QCoreApplication::processEvents();
