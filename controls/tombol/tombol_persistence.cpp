@@ -6,6 +6,7 @@
 
 #include "controls/tombol/property_values.h"
 #include "controls/tombol/tombol.h"
+#include "platform/forms/property_value.h"
 
 namespace tombol {
 
@@ -17,14 +18,18 @@ gdi::ColorRef systemColour(int index) { return gdi::systemColor(index).value_or(
 constexpr int kColorBtnFace = 15;
 constexpr int kColorBtnText = 18;
 
-std::uint32_t readBits(const forms::PropertyBag& bag, const char* k, std::uint32_t fallback) {
-  return toBits32(bag.read(key(k), storedColour(fallback))).value_or(fallback);
+// A value that is not of the key's type, or out of its range, reads as the default.
+gdi::OleColor readColour(const forms::PropertyBag& bag, const char* k, gdi::OleColor fallback) {
+  return forms::toOleColor(bag.read(key(k), storedColour(fallback))).value_or(fallback);
 }
 std::int32_t readInteger(const forms::PropertyBag& bag, const char* k, std::int32_t fallback) {
-  return std::int32_t(toBits32(bag.read(key(k), fallback)).value_or(std::uint32_t(fallback)));
+  return forms::toInt32(bag.read(key(k), fallback)).value_or(fallback);
+}
+std::int16_t readShort(const forms::PropertyBag& bag, const char* k, std::int16_t fallback) {
+  return forms::toInt16(bag.read(key(k), QVariant::fromValue(fallback))).value_or(fallback);
 }
 bool readBoolean(const forms::PropertyBag& bag, const char* k, bool fallback) {
-  return toBoolean(bag.read(key(k), fallback)).value_or(fallback);
+  return forms::toBoolean(bag.read(key(k), fallback)).value_or(fallback);
 }
 gdi::Picture readPicture(const forms::PropertyBag& bag, const char* k) {
   return toPicture(bag.read(key(k), QVariant::fromValue(gdi::Picture()))).value_or(gdi::Picture());
@@ -50,19 +55,20 @@ QString Tombol::persistenceKey(const QString& propertyName) {
 void Tombol::readProperties(const forms::PropertyBag& bag) {
   // The hover colours default to the colours just read, so that a definition written
   // without them hovers in its own colours rather than the desktop's.
-  props_.backColor = readBits(bag, "BCOL", systemColour(kColorBtnFace));
-  props_.backOver = readBits(bag, "BCOLO", props_.backColor);
-  props_.foreColor = readBits(bag, "FCOL", systemColour(kColorBtnText));
-  props_.foreOver = readBits(bag, "FCOLO", props_.foreColor);
-  props_.maskColor = readBits(bag, "MCOL", kDefaultMaskColor);
+  props_.backColor = readColour(bag, "BCOL", systemColour(kColorBtnFace));
+  props_.backOver = readColour(bag, "BCOLO", props_.backColor);
+  props_.foreColor = readColour(bag, "FCOL", systemColour(kColorBtnText));
+  props_.foreOver = readColour(bag, "FCOLO", props_.foreColor);
+  props_.maskColor = readColour(bag, "MCOL", kDefaultMaskColor);
   props_.buttonType = readInteger(bag, "BTYPE", kDefaultButtonType);
-  props_.caption = bag.read(key("TX"), QString()).toString();
+  props_.caption = forms::toText(bag.read(key("TX"), QString())).value_or(QString());
   props_.enabled = readBoolean(bag, "ENAB", true);
   const gdi::Font surfaceFont = surface().font();
-  surface().setFont(toFont(bag.read(key("FONT"), QVariant::fromValue(surfaceFont)), surfaceFont).value_or(surfaceFont));
+  surface().setFont(
+      forms::toFont(bag.read(key("FONT"), QVariant::fromValue(surfaceFont)), surfaceFont).value_or(surfaceFont));
   props_.colorScheme = readInteger(bag, "COLTYPE", kSchemeSystem);
   props_.showFocusRect = readBoolean(bag, "FOCUSR", true);
-  surface().setMousePointer(forms::CursorKind(std::int16_t(readInteger(bag, "MPTR", 0))));
+  surface().setMousePointer(forms::CursorKind(readShort(bag, "MPTR", 0)));
   surface().setMouseIcon(readPicture(bag, "MICON"));
   setHandPointer(readBoolean(bag, "HAND", false));
   props_.softBevel = readBoolean(bag, "SOFT", false);

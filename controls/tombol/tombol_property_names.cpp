@@ -7,6 +7,7 @@
 
 #include "controls/tombol/property_values.h"
 #include "controls/tombol/tombol.h"
+#include "platform/forms/property_value.h"
 
 namespace tombol {
 
@@ -25,9 +26,9 @@ template <typename Get, typename Set>
 NamedProperty integerProperty(const char* name, Get get, Set set) {
   return {name, [get](const Tombol& b) { return QVariant(qint32((b.*get)())); },
           [set](Tombol& b, const QVariant& v) {
-            const auto i = toBits32(v);
+            const auto i = forms::toInt32(v);
             if (!i) return false;
-            (b.*set)(std::int32_t(*i));
+            (b.*set)(*i);
             return true;
           }};
 }
@@ -36,9 +37,9 @@ template <typename Get, typename Set>
 NamedProperty colourProperty(const char* name, Get get, Set set) {
   return {name, [get](const Tombol& b) { return QVariant(quint32((b.*get)())); },
           [set](Tombol& b, const QVariant& v) {
-            const auto i = toBits32(v);
-            if (!i) return false;
-            (b.*set)(*i);
+            const auto c = forms::toOleColor(v);
+            if (!c) return false;
+            (b.*set)(*c);
             return true;
           }};
 }
@@ -47,7 +48,7 @@ template <typename Get, typename Set>
 NamedProperty booleanProperty(const char* name, Get get, Set set) {
   return {name, [get](const Tombol& b) { return QVariant((b.*get)()); },
           [set](Tombol& b, const QVariant& v) {
-            const auto flag = toBoolean(v);
+            const auto flag = forms::toBoolean(v);
             if (!flag) return false;
             (b.*set)(*flag);
             return true;
@@ -76,14 +77,15 @@ const std::vector<NamedProperty>& namedProperties() {
       integerProperty("ButtonType", &T::buttonType, &T::setButtonType),
       {"Caption", [](const T& b) { return QVariant(b.caption()); },
        [](T& b, const QVariant& v) {
-         if (!v.canConvert<QString>()) return false;
-         b.setCaption(v.toString());
+         const auto text = forms::toText(v);
+         if (!text) return false;
+         b.setCaption(*text);
          return true;
        }},
       booleanProperty("Enabled", &T::enabled, &T::setEnabled),
       {"Font", [](const T& b) { return QVariant::fromValue(b.font()); },
        [](T& b, const QVariant& v) {
-         auto f = toFont(v, b.font());
+         auto f = forms::toFont(v, b.font());
          if (!f) return false;
          b.setFont(*f);
          return true;
@@ -109,7 +111,7 @@ const std::vector<NamedProperty>& namedProperties() {
       booleanProperty("ShowFocusRect", &T::showFocusRect, &T::setShowFocusRect),
       {"MousePointer", [](const T& b) { return QVariant(qint16(b.mousePointer())); },
        [](T& b, const QVariant& v) {
-         const auto i = toInteger(v);
+         const auto i = forms::toInteger(v);
          if (!i) return false;
          // Out-of-range values still reach the setter, which raises the overflow error.
          b.setMousePointer(*i < INT32_MIN ? INT32_MIN : *i > INT32_MAX ? INT32_MAX : std::int32_t(*i));
