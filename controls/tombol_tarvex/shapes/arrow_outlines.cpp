@@ -17,7 +17,7 @@ using Path = size_relative::Path;
 
 // Tip at the top centre, shaft at the bottom. At rest, style 1 lays its highlight
 // before its shadow.
-const PolygonOutline kArrowUp = {
+constexpr PolygonOutline kArrowUp = {
     .region = {{W / 2, 0}, {0, 2 * H / 3}, {W / 3, 2 * H / 3}, {W / 3, H}, {2 * W / 3, H}, {2 * W / 3, 2 * H / 3},
                {W, 2 * H / 3}},
     .border = {{W / 2, 1}, {1, 2 * H / 3 - 1}, {W / 3, 2 * H / 3 - 1}, {W / 3, H - 1}, {2 * W / 3 - 1, H - 1.5},
@@ -67,7 +67,7 @@ const PolygonOutline kArrowUp = {
 };
 
 // Tip at the middle of the left edge, shaft on the right.
-const PolygonOutline kArrowLeft = {
+constexpr PolygonOutline kArrowLeft = {
     .region = {{0, H / 2}, {2 * W / 3, 0}, {2 * W / 3, H / 3}, {W, H / 3}, {W, 2 * H / 3}, {2 * W / 3, 2 * H / 3},
                {2 * W / 3, H}},
     .border = {{W - 1, H / 3}, {2 * W / 3 - 1, H / 3}, {2 * W / 3 - 1, 1}, {1, H / 2}, {2 * W / 3 - 1, H - 1},
@@ -115,7 +115,7 @@ const PolygonOutline kArrowLeft = {
 
 // Shaft on the left, tip at the middle of the right edge. Stroke i turns at the tip one
 // row higher (H / 2 - 1, rounded as a whole) than the other strokes.
-const PolygonOutline kArrowRight = {
+constexpr PolygonOutline kArrowRight = {
     .region = {{W, H / 2}, {W / 3, 0}, {W / 3, H / 3}, {0, H / 3}, {0, 2 * H / 3}, {W / 3, 2 * H / 3}, {W / 3, H}},
     .border = {{0, 2 * H / 3 - 1}, {0, H / 3}, {W / 3, H / 3}, {W / 3, 1}, {W - 1, H / 2}, {W / 3, H - 1},
                {W / 3, 2 * H / 3 - 1}, {0, 2 * H / 3 - 1}},
@@ -163,7 +163,7 @@ const PolygonOutline kArrowRight = {
 // Shaft at the top, tip at the bottom centre. Stroke i turns at the tip one column
 // further left (W / 2 - 1, rounded as a whole); the first line of stroke f runs past
 // the shaft's right side, where the region cuts it off.
-const PolygonOutline kArrowDown = {
+constexpr PolygonOutline kArrowDown = {
     .region = {{W / 2, H}, {0, H / 3}, {W / 3, H / 3}, {W / 3, 0}, {2 * W / 3, 0}, {2 * W / 3, H / 3}, {W, H / 3}},
     .border = {{2 * W / 3, 0}, {W / 3, 0}, {W / 3, H / 3}, {1, H / 3}, {W / 2, H - 1}, {W - 1, H / 3},
                {2 * W / 3 - 1, H / 3}, {2 * W / 3 - 1, 0}},

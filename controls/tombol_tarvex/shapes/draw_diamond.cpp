@@ -14,7 +14,7 @@ using size_relative::W;
 using Path = size_relative::Path;
 
 // W / 2 and H / 2 always stand alone here, so every corner is the rounded middle.
-const PolygonOutline kDiamond = {
+constexpr PolygonOutline kDiamond = {
     .region = {{W, H / 2}, {W / 2, 0}, {0, H / 2}, {W / 2, H}},
     .border = {{0, H / 2}, {W / 2, H - 1}, {W - 1, H / 2}, {W / 2, 0}, {0, H / 2}},
     .strokes =

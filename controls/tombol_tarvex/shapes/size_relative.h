@@ -51,6 +51,8 @@ struct CoordPoint {
 };
 
 // A list of points: a polyline's points in drawing order, or a polygon's vertices.
+// The outline tables are constant expressions, so a list longer than the room here
+// fails to compile.
 class Path {
  public:
   static constexpr std::size_t kMaxPoints = 8;

@@ -14,7 +14,7 @@ using size_relative::W;
 using Path = size_relative::Path;
 
 // Apex at the top centre, horizontal side at the bottom.
-const PolygonOutline kTriangleUp = {
+constexpr PolygonOutline kTriangleUp = {
     .region = {{0, H}, {W / 2, 0}, {W, H}},
     .border = {{W / 2, 1}, {1, H - 1}, {W - 2, H - 1}, {W / 2, 1}},
     .strokes =
@@ -37,7 +37,7 @@ const PolygonOutline kTriangleUp = {
 };
 
 // Apex at the middle of the left edge, vertical side on the right edge.
-const PolygonOutline kTriangleLeft = {
+constexpr PolygonOutline kTriangleLeft = {
     .region = {{0, H / 2}, {W, 0}, {W, H}},
     .border = {{1, H / 2}, {W - 1, 1}, {W - 1, H - 1}, {1, H / 2}},
     .strokes =
@@ -60,7 +60,7 @@ const PolygonOutline kTriangleLeft = {
 };
 
 // Apex at the middle of the right edge, vertical side on the left edge.
-const PolygonOutline kTriangleRight = {
+constexpr PolygonOutline kTriangleRight = {
     .region = {{W, H / 2}, {0, 0}, {0, H}},
     .border = {{W - 2, H / 2}, {0, 1}, {0, H - 1}, {W - 1, H / 2}},
     .strokes =
@@ -84,7 +84,7 @@ const PolygonOutline kTriangleRight = {
 
 // Apex at the bottom centre, horizontal side at the top. The region leaves out the
 // top row, and nothing is drawn there.
-const PolygonOutline kTriangleDown = {
+constexpr PolygonOutline kTriangleDown = {
     .region = {{0, 1}, {W / 2, H}, {W, 1}},
     .border = {{W / 2, H - 1}, {W - 1, 1}, {1, 1}, {W / 2, H - 1}},
     .strokes =
