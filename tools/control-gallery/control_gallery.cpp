@@ -43,17 +43,17 @@ ControlGallery::ControlGallery(forms::Runtime& runtime) : runtime_(runtime) {
     return name.compare(QLatin1String(kWindowName), Qt::CaseInsensitive) == 0 ? galleryDefinition() : QString();
   });
   runtime.setApplicationTitle(QStringLiteral("Control gallery"));
-  subscribe(kTarvexButtons, kTarvexShapes * kTarvexStyles);
-  subscribe(kTombolButtons, kTombolTypes * kTombolSchemes);
-  subscribe(kTombolExtras, kTombolExtraCount);
+  subscribe(kTarvexButtons);
+  subscribe(kTombolButtons);
+  subscribe(kTombolExtras);
 }
 
 forms::Window& ControlGallery::window() { return runtime_.window(QString::fromLatin1(kWindowName)); }
 
 void ControlGallery::show() { window().show(); }
 
-void ControlGallery::subscribe(const char* collection, int count) {
-  (void)count;
+// Subscriptions name a collection, so they cover every member of it.
+void ControlGallery::subscribe(const char* collection) {
   for (const char* event : kLoggedEvents) {
     const QString name = QString::fromLatin1(event);
     window().on(QString::fromLatin1(collection), name, [this, collection, name](forms::EventArgs& args, int index) {

@@ -28,7 +28,7 @@ class ControlGallery {
   const QStringList& log() const { return log_; }
 
  private:
-  void subscribe(const char* collection, int count);
+  void subscribe(const char* collection);
   void append(const QString& line);
 
   forms::Runtime& runtime_;
