@@ -144,13 +144,13 @@ class TombolTarvex : public forms::UserControl {
   void lostFocus() override;
 
   // Drag-and-drop notifications: forwarded to the host unchanged as events 9 to 14.
-  void oleCompleteDrag(std::int32_t& effect);
-  void oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y);
+  void oleCompleteDrag(std::int32_t& effect) override;
+  void oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y) override;
   void oleDragOver(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y,
-                   short& state);
-  void oleGiveFeedback(std::int32_t& effect, bool& defaultCursors);
-  void oleSetData(QVariant& data, short& dataFormat);
-  void oleStartDrag(QVariant& data, std::int32_t& allowedEffects);
+                   short& state) override;
+  void oleGiveFeedback(std::int32_t& effect, bool& defaultCursors) override;
+  void oleSetData(QVariant& data, short& dataFormat) override;
+  void oleStartDrag(QVariant& data, std::int32_t& allowedEffects) override;
 
   // One full run of the paint pipeline.
   void repaint();

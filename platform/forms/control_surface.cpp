@@ -96,6 +96,10 @@ void ControlSurface::setWindowRegion(std::optional<gdi::Region> region, bool red
   if (site_) site_->windowRegionChanged(redraw);
 }
 
+void ControlSurface::startDrag() {
+  if (site_) site_->startDrag();
+}
+
 void ControlSurface::setCapture() {
   if (site_) site_->setCapture();
 }

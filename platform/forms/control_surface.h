@@ -105,6 +105,8 @@ class ControlSurface {
   gdi::Point cursorPosScreen() const;
   gdi::Point screenToClient(gdi::Point screen) const;
   void setCursor(CursorKind kind);  // SetCursor
+  // Starts a drag with the control as its source (OLEDrag); returns when it has ended.
+  void startDrag();
 
   // The image as the screen shows it: see-through pixels get alpha 0.
   QImage composedImage() const;

@@ -190,18 +190,18 @@ void Runtime::reportUnhandledError(std::exception_ptr error) {
   }
   std::fprintf(stderr, "%s\n", qPrintable(text));
   showMessage(text);
-  end();
+  end(kErrorExitStatus);
 }
 
-void Runtime::end() {
+void Runtime::end(int status) {
   if (endHook_) {
-    endHook_();
+    endHook_(status);
     return;
   }
   // At once: no window gets any further event, nothing is torn down.
   std::fflush(stdout);
   std::fflush(stderr);
-  std::_Exit(0);
+  std::_Exit(status);
 }
 
 void Runtime::setCaptureHolder(UserControlHost* host) {

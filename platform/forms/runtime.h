@@ -28,6 +28,9 @@ using ControlFactory = std::function<std::unique_ptr<UserControl>()>;
 
 class Runtime {
  public:
+  // The exit status of a program ended by an error that escaped an event handler.
+  static constexpr int kErrorExitStatus = 1;
+
   Runtime();
   ~Runtime();  // unloads every window
   Runtime(const Runtime&) = delete;
@@ -82,14 +85,16 @@ class Runtime {
   void showMessage(const QString& text);
   void setMessageHook(std::function<void(const QString& text)> hook) { messageHook_ = std::move(hook); }
 
-  // Ends the program at once: the process exits without any further window events.
-  // With an end hook set, the hook is called instead and the program goes on (tests).
-  void end();
-  void setEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+  // Ends the program at once: the process exits with `status` (0: a normal end)
+  // without any further window events. With an end hook set, the hook is called with
+  // the status instead and the program goes on (tests).
+  void end(int status = 0);
+  void setEndHook(std::function<void(int status)> hook) { endHook_ = std::move(hook); }
 
   // An error that no window code handled (a ControlError or a DefinitionError thrown
   // out of an event handler): shows its number and text in a message box, then ends
-  // the program, rather than letting it escape into Qt's event loop.
+  // the program with status kErrorExitStatus, rather than letting it escape into Qt's
+  // event loop.
   void reportUnhandledError(std::exception_ptr error);
   // Runs `step` and passes any error it throws to reportUnhandledError().
   template <class Step>
@@ -119,7 +124,7 @@ class Runtime {
   QString title_ = QStringLiteral("Tintaro");
   bool userMode_ = true;
   std::function<void(const QString&)> messageHook_;
-  std::function<void()> endHook_;
+  std::function<void(int)> endHook_;
   UserControlHost* capture_ = nullptr;
   std::unique_ptr<MouseFilter> mouseFilter_;
 };

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -76,6 +77,8 @@ class ControlSite {
   virtual gdi::Point cursorPosScreen() const = 0;
   virtual gdi::Point screenToClient(gdi::Point screen) const = 0;
   virtual void setCursor(CursorKind kind) = 0;
+  // OLEDrag: starts a drag with the control as its source; returns when it ends.
+  virtual void startDrag() {}
   // The surface's enabled flag or mouse pointer changed (the host stops or resumes
   // input, and shows the new pointer).
   virtual void enabledChanged() {}
@@ -109,6 +112,24 @@ inline constexpr short kShift = 1;
 inline constexpr short kCtrl = 2;
 inline constexpr short kAlt = 4;
 }  // namespace shift
+// Drag and drop: the effects a drag allows or takes, the states of a drag over a
+// target, and the data formats a source is asked to fill in.
+namespace dropEffect {
+inline constexpr std::int32_t kNone = 0;
+inline constexpr std::int32_t kCopy = 1;
+inline constexpr std::int32_t kMove = 2;
+inline constexpr std::int32_t kLink = 4;
+}  // namespace dropEffect
+namespace dragState {
+inline constexpr short kEnter = 0;
+inline constexpr short kLeave = 1;
+inline constexpr short kOver = 2;
+}  // namespace dragState
+namespace dataFormat {
+inline constexpr short kText = 1;
+inline constexpr short kBitmap = 2;
+inline constexpr short kFiles = 15;
+}  // namespace dataFormat
 
 class UserControl {
  public:
@@ -155,6 +176,26 @@ class UserControl {
   virtual void keyUp(short& keyCode, short& shift) { (void)keyCode, (void)shift; }
   virtual void gotFocus() {}
   virtual void lostFocus() {}
+
+  // --- drag and drop (called by the host) ------------------------------------------------
+  // `data` holds the dragged data (a QMimeData*); effects are dropEffect values. As a
+  // drop target the control hears of data dragged over it (`state` dragEnter, dragLeave
+  // or dragOver) and dropped on it; `effect` arrives as the effects the source allows
+  // and the control may narrow it (0 refuses the drop). As the source of a drag it
+  // started with ControlSurface::startDrag(): the start (it may change the allowed
+  // effects, 0 cancels), each format a target asks for that holds no data yet, every
+  // change of the effect the target would take, and the end with the effect taken.
+  virtual void oleDragOver(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y,
+                           short& state) {
+    (void)data, (void)effect, (void)button, (void)shift, (void)x, (void)y, (void)state;
+  }
+  virtual void oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y) {
+    (void)data, (void)effect, (void)button, (void)shift, (void)x, (void)y;
+  }
+  virtual void oleStartDrag(QVariant& data, std::int32_t& allowedEffects) { (void)data, (void)allowedEffects; }
+  virtual void oleSetData(QVariant& data, short& dataFormat) { (void)data, (void)dataFormat; }
+  virtual void oleGiveFeedback(std::int32_t& effect, bool& defaultCursors) { (void)effect, (void)defaultCursors; }
+  virtual void oleCompleteDrag(std::int32_t& effect) { (void)effect; }
 
  protected:
   // PropertyChanged: tells the host that a property changed.

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDrag>
 #include <QKeySequence>
 #include <QPixmap>
 #include <QShortcut>
 
+#include "platform/forms/drag_and_drop.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/user_control_widget.h"
 #include "platform/forms/window.h"
@@ -189,11 +191,17 @@ QCursor cursorFor(CursorKind kind, const gdi::Picture& icon) {
 }
 }  // namespace
 
-// SetCursor: the pointer changes now and stays until the next mouse move over the
-// control, when the surface's own mouse pointer applies again (as the system resets
-// the cursor on every move).
+// SetCursor: the pointer changes now and stays until the next mouse move or press
+// over the control that the control does not capture, when the surface's own mouse
+// pointer applies again. The desktop resets the cursor on every move, except for the
+// window that holds the capture: a hand cursor set while hovering a control that has
+// captured the mouse stays while the pointer moves over it.
 void UserControlHost::setCursor(CursorKind kind) {
   if (!detached_ && widget_) widget_->setCursor(cursorFor(kind, {}));
+}
+
+void UserControlHost::resetCursorUnlessCaptured() {
+  if (!hasCapture()) applyCursor();
 }
 
 void UserControlHost::applyCursor() {
@@ -209,6 +217,37 @@ void UserControlHost::applyCursor() {
 }
 
 void UserControlHost::mousePointerChanged() { applyCursor(); }
+
+// The control is the source: it may offer formats and narrow the allowed effects
+// (none cancels), fills in offered formats on demand, hears every change of the effect
+// the target would take, and finally the effect taken.
+void UserControlHost::startDrag() {
+  if (detached_ || !widget_) return;
+  auto* data = new DragData([this](DragData& d, short format) {
+    if (detached_) return;
+    QVariant object = QVariant::fromValue(static_cast<QMimeData*>(&d));
+    control_->oleSetData(object, format);
+  });
+  QVariant object = QVariant::fromValue(static_cast<QMimeData*>(data));
+  std::int32_t allowed = dropEffect::kCopy | dropEffect::kMove;
+  control_->oleStartDrag(object, allowed);
+  if (detached_ || allowed == dropEffect::kNone) {
+    delete data;
+    return;
+  }
+  auto* drag = new QDrag(widget_);
+  drag->setMimeData(data);
+  QObject::connect(drag, &QDrag::actionChanged, widget_, [this](Qt::DropAction action) {
+    if (detached_) return;
+    std::int32_t effect = dropEffectsOf(action);
+    bool defaultCursors = true;
+    control_->oleGiveFeedback(effect, defaultCursors);
+  });
+  const Qt::DropAction taken = drag->exec(dropActionsOf(allowed), preferredDropAction(allowed));
+  if (detached_) return;
+  std::int32_t effect = dropEffectsOf(taken);
+  control_->oleCompleteDrag(effect);
+}
 
 void UserControlHost::enabledChanged() {
   if (!widget_) return;

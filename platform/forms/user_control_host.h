@@ -77,6 +77,7 @@ class UserControlHost : public Control, public ControlSite {
   gdi::Point cursorPosScreen() const override;
   gdi::Point screenToClient(gdi::Point screen) const override;
   void setCursor(CursorKind kind) override;
+  void startDrag() override;
   void enabledChanged() override;
   void mousePointerChanged() override;
   void accessKeysChanged() override;
@@ -94,7 +95,9 @@ class UserControlHost : public Control, public ControlSite {
 
  private:
   friend class Widget;
+  // The surface's own mouse pointer on the widget.
   void applyCursor();
+  void resetCursorUnlessCaptured();
   void wireResize();
 
   std::unique_ptr<UserControl> control_;

@@ -1,9 +1,14 @@
 #include "platform/forms/user_control_widget.h"
 
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/forms/drag_and_drop.h"
 #include "platform/forms/runtime.h"
 
 namespace forms {
@@ -63,6 +68,7 @@ short keyCode(const QKeyEvent& e) {
 UserControlHost::Widget::Widget(UserControlHost* owner, QWidget* parent) : QWidget(parent), host(owner) {
   setMouseTracking(true);  // moves without a button pressed reach the control too
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);  // the control hears of drags over it and decides
 }
 
 UserControlHost::Widget::~Widget() {
@@ -108,7 +114,7 @@ void UserControlHost::Widget::updateSeeThrough() {
   seeThroughHoles_ = QRegion();
   if (active) {
     const gdi::Surface& m = *s.maskPicture();
-    const std::uint32_t key = gdi::toPixel(gdi::translateOleColor(s.maskColor()).value_or(s.maskColor()));
+    const std::uint32_t key = gdi::toPixel(gdi::resolveColour(s.maskColor(), gdi::Untranslatable::Unchanged));
     for (int y = 0; y < m.height(); ++y) {
       const std::uint32_t* row = m.row(y);
       for (int x = 0; x < m.width();) {
@@ -150,17 +156,22 @@ void UserControlHost::Widget::paintEvent(QPaintEvent*) {
 
 // Press, release, click; and for a double click: press, release, click, double
 // click, release. Qt gives a widget the second press of a double click only as the
-// double-click event, which is the order wanted.
+// double-click event, which is the order wanted for the left button. Only the left
+// button clicks, so a quick second press of another button is an ordinary press.
 void UserControlHost::Widget::mousePressEvent(QMouseEvent* e) {
   if (!acceptsInput()) return;  // swallowed: a disabled control gets no input
   const short button = buttonCode(e->button());
-  host->applyCursor();
+  host->resetCursorUnlessCaptured();
   if (button == mouse::kLeft) clickArmed_ = true;
   control()->mouseDown(button, shiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void UserControlHost::Widget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (!acceptsInput() || e->button() != Qt::LeftButton) return;
+  if (!acceptsInput()) return;
+  if (e->button() != Qt::LeftButton) {
+    mousePressEvent(e);
+    return;
+  }
   clickArmed_ = false;
   // A control that takes the mouse on a double click treats it as a new press: its
   // release then ends in a click, as for a single click.
@@ -182,7 +193,7 @@ void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) {
 
 void UserControlHost::Widget::mouseMoveEvent(QMouseEvent* e) {
   if (!acceptsInput()) return;
-  host->applyCursor();
+  host->resetCursorUnlessCaptured();
   const QPointF pos = e->position();
   // Outside the region (or in a see-through hole) a move belongs to what lies below,
   // unless the control holds the mouse (capture, or a button pressed on it).
@@ -224,6 +235,65 @@ void UserControlHost::Widget::focusOutEvent(QFocusEvent* e) {
 void UserControlHost::Widget::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (host && !host->detached_ && host->loaded_) host->control_->shown();
+}
+
+// --- drag and drop as a target ------------------------------------------------------------
+
+QVariant dragDataOf(const QDropEvent& e) {
+  return QVariant::fromValue(const_cast<QMimeData*>(e.mimeData()));
+}
+
+void UserControlHost::Widget::dragOver(QDropEvent* e, short state) {
+  if (!acceptsInput()) {
+    e->ignore();
+    return;
+  }
+  QVariant data = dragDataOf(*e);
+  std::int32_t effect = dropEffectsOf(e->possibleActions());
+  short button = buttonsCode(e->buttons());
+  short shiftState = shiftCode(e->modifiers());
+  float x = float(e->position().x()), y = float(e->position().y());
+  control()->oleDragOver(data, effect, button, shiftState, x, y, state);
+  if (effect == dropEffect::kNone) {
+    e->ignore();
+  } else {
+    e->setDropAction(preferredDropAction(effect & dropEffectsOf(e->possibleActions())));
+    e->accept();
+  }
+}
+
+void UserControlHost::Widget::dragEnterEvent(QDragEnterEvent* e) { dragOver(e, dragState::kEnter); }
+void UserControlHost::Widget::dragMoveEvent(QDragMoveEvent* e) { dragOver(e, dragState::kOver); }
+
+// Qt tells only that the drag left: no data, position or keys come with it.
+void UserControlHost::Widget::dragLeaveEvent(QDragLeaveEvent*) {
+  if (!acceptsInput()) return;
+  QVariant data;
+  std::int32_t effect = dropEffect::kNone;
+  short button = 0, shiftState = 0;
+  float x = 0, y = 0;
+  short state = dragState::kLeave;
+  control()->oleDragOver(data, effect, button, shiftState, x, y, state);
+}
+
+void UserControlHost::Widget::dropEvent(QDropEvent* e) {
+  if (!acceptsInput()) {
+    e->ignore();
+    return;
+  }
+  QVariant data = dragDataOf(*e);
+  std::int32_t effect = dropEffectsOf(e->possibleActions());
+  short button = buttonsCode(e->buttons());
+  short shiftState = shiftCode(e->modifiers());
+  float x = float(e->position().x()), y = float(e->position().y());
+  control()->oleDragDrop(data, effect, button, shiftState, x, y);
+  const Qt::DropAction taken = preferredDropAction(effect & dropEffectsOf(e->possibleActions()));
+  if (taken == Qt::IgnoreAction) {
+    e->ignore();
+  } else {
+    e->setDropAction(taken);
+    e->accept();
+  }
 }
 
 void UserControlHost::Widget::hideEvent(QHideEvent* e) {

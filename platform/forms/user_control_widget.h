@@ -37,9 +37,15 @@ class UserControlHost::Widget : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool acceptsInput() const;
+  // Delivers a drag over the control and answers Qt with the effect it takes.
+  void dragOver(QDropEvent* event, short state);
   UserControl* control() const;
   void updateMask();
 

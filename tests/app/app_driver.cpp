@@ -13,7 +13,10 @@ AppDriver::AppDriver() {
     messages << text;
     visibleDuringMessage << visibleWindows();
   });
-  runtime_.setEndHook([this] { ++endRequests; });
+  runtime_.setEndHook([this](int status) {
+    ++endRequests;
+    endStatus = status;
+  });
   app_ = std::make_unique<tintaro::windows::TestApplication>(runtime_);
   app_->start();
 }

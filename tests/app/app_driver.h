@@ -47,6 +47,7 @@ class AppDriver {
   QStringList messages;
   QList<QStringList> visibleDuringMessage;
   int endRequests = 0;
+  int endStatus = -1;  // the status of the last end request
 
  private:
   void clickAt(forms::Window& window, QWidget* target, QPoint point);

@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
+#include "platform/forms/drag_and_drop.h"
 #include "platform/forms/forms.h"
 #include "qt_printers.h"
 #include "recording_control.h"
@@ -98,6 +104,87 @@ TEST_F(HostTest, TwoSlowClicksAreTwoClicks) {
 TEST_F(HostTest, OtherButtonsPressAndReleaseWithoutClick) {
   QTest::mouseClick(handle(), Qt::RightButton, Qt::ShiftModifier, QPoint(150, 150));
   EXPECT_EQ(buttons(r->log), QStringList({"down 2 1 50 50", "up 2 1 50 50"}));
+}
+
+TEST_F(HostTest, AQuickSecondPressOfAnotherButtonIsAPress) {
+  QTest::mouseDClick(handle(), Qt::RightButton, {}, QPoint(150, 150));
+  EXPECT_EQ(buttons(r->log), QStringList({"down 2 0 50 50", "up 2 0 50 50", "down 2 0 50 50", "up 2 0 50 50"}));
+}
+
+// Qt's drag events reach the control under the pointer as drag-over notifications
+// (enter, over, leave) and a drop; the effect the control answers decides what Qt hears.
+class DragOverHost : public HostTest {
+ protected:
+  DragOverHost() { data.setText(QStringLiteral("dragged")); }
+  // Sends a drag event to R's widget and says whether it was accepted.
+  bool send(QEvent::Type type, QPoint at, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
+    QWidget* w = window().userControl(QStringLiteral("R")).widget();
+    if (type == QEvent::DragLeave) {
+      QDragLeaveEvent leave;
+      QCoreApplication::sendEvent(w, &leave);
+      return false;
+    }
+    std::unique_ptr<QDropEvent> e;
+    if (type == QEvent::DragEnter)
+      e = std::make_unique<QDragEnterEvent>(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    else if (type == QEvent::DragMove)
+      e = std::make_unique<QDragMoveEvent>(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    else
+      e = std::make_unique<QDropEvent>(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    e->setAccepted(false);
+    QCoreApplication::sendEvent(w, e.get());
+    dropAction = e->dropAction();
+    return e->isAccepted();
+  }
+  QMimeData data;
+  Qt::DropAction dropAction = Qt::IgnoreAction;
+};
+
+TEST_F(DragOverHost, EnterOverLeaveAndDropReachTheControl) {
+  EXPECT_TRUE(send(QEvent::DragEnter, QPoint(5, 6)));
+  EXPECT_TRUE(send(QEvent::DragMove, QPoint(7, 8)));
+  EXPECT_TRUE(send(QEvent::Drop, QPoint(9, 10)));
+  EXPECT_EQ(dropAction, Qt::MoveAction);
+  EXPECT_TRUE(send(QEvent::DragEnter, QPoint(5, 6)));
+  send(QEvent::DragLeave, {});
+  EXPECT_EQ(r->log, QStringList({"dragover dragged 3 1 1 5 6 0", "dragover dragged 3 1 1 7 8 2",
+                                 "drop dragged 3 1 1 9 10", "dragover dragged 3 1 1 5 6 0",
+                                 "dragover - 0 0 0 0 0 1"}));
+}
+
+TEST_F(DragOverHost, TheControlNarrowsOrRefusesTheEffect) {
+  r->acceptedEffect = forms::dropEffect::kCopy;
+  EXPECT_TRUE(send(QEvent::DragEnter, QPoint(5, 6)));
+  EXPECT_EQ(dropAction, Qt::CopyAction);
+  r->acceptedEffect = forms::dropEffect::kNone;
+  EXPECT_FALSE(send(QEvent::DragMove, QPoint(5, 6)));
+  EXPECT_FALSE(send(QEvent::Drop, QPoint(5, 6)));
+  // An effect the source does not allow is no effect.
+  r->acceptedEffect = forms::dropEffect::kLink;
+  EXPECT_FALSE(send(QEvent::Drop, QPoint(5, 6), Qt::CopyAction));
+}
+
+TEST_F(DragOverHost, ADisabledControlHearsNothingAndRefuses) {
+  r->surface().setEnabled(false);
+  r->log.clear();
+  EXPECT_FALSE(send(QEvent::DragEnter, QPoint(5, 6)));
+  EXPECT_FALSE(send(QEvent::Drop, QPoint(5, 6)));
+  EXPECT_TRUE(r->log.isEmpty()) << r->log.join(", ").toStdString();
+}
+
+// The source of a drag fills in an offered format only when a target asks for it.
+TEST(DragData, AsksTheSourceForAnOfferedFormatOnce) {
+  QStringList asked;
+  forms::DragData data([&](forms::DragData& d, short format) {
+    asked << QString::number(format);
+    d.setText(QStringLiteral("filled in"));
+  });
+  data.setData(QStringLiteral("text/plain"), {});
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(data.text(), QStringLiteral("filled in"));
+  EXPECT_EQ(data.text(), QStringLiteral("filled in"));
+  EXPECT_EQ(asked, QStringList({"1"}));
+  EXPECT_FALSE(data.hasUrls());  // a format never offered is not made up
 }
 
 TEST_F(HostTest, AReleaseAwayFromTheControlGivesNoClick) {
@@ -269,11 +356,12 @@ TEST_F(HostTest, PropertyChangesAreAnnouncedToTheHost) {
 TEST_F(HostTest, AnErrorNoHandlerCatchesIsReportedAndEndsTheProgram) {
   QStringList seen;
   runtime.setMessageHook([&](const QString& text) { seen << text; });
-  runtime.setEndHook([&] { seen << QStringLiteral("end"); });
+  runtime.setEndHook([&](int status) { seen << QStringLiteral("end %1").arg(status); });
   window().on(QStringLiteral("R"), QStringLiteral("Click"),
               [] { throw forms::ControlError(1000, QStringLiteral("Resource ID not found")); });
   click(QPoint(150, 150));
-  EXPECT_EQ(seen, QStringList({"Error 1000: Resource ID not found", "end"}));
+  // A failure is no success: the program ends with a non-zero status.
+  EXPECT_EQ(seen, QStringList({"Error 1000: Resource ID not found", "end 1"}));
 }
 
 TEST_F(HostTest, TheSurfacePointerShowsAndASetCursorLastsUntilTheNextMove) {
@@ -284,6 +372,20 @@ TEST_F(HostTest, TheSurfacePointerShowsAndASetCursorLastsUntilTheNextMove) {
   EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
   QTest::mouseMove(handle(), QPoint(150, 160));
   EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
+}
+
+// The desktop leaves the cursor alone for the window that holds the capture.
+TEST_F(HostTest, ASetCursorLastsWhileTheControlHoldsTheCapture) {
+  QWidget* w = window().userControl(QStringLiteral("R")).widget();
+  r->surface().setCapture();
+  r->surface().setCursor(forms::CursorKind::Hand);
+  QTest::mouseMove(handle(), QPoint(150, 160));
+  QTest::mousePress(handle(), Qt::LeftButton, {}, QPoint(150, 160));
+  EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseRelease(handle(), Qt::LeftButton, {}, QPoint(150, 160));
+  r->surface().releaseCapture();
+  QTest::mouseMove(handle(), QPoint(150, 170));
+  EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(HostTest, ShowingTheWindowAgainTellsTheControls) {

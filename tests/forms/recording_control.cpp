@@ -1,5 +1,7 @@
 #include "recording_control.h"
 
+#include <QMimeData>
+
 namespace forms_test {
 
 QVariant RecordingControl::property(const QString& name) const {
@@ -66,6 +68,25 @@ void RecordingControl::click() {
   raiseEvent(QStringLiteral("Click"));
 }
 void RecordingControl::dblClick() { log << QStringLiteral("dblclick"); }
+
+namespace {
+QString dragText(const QVariant& data) {
+  const auto* mime = data.value<QMimeData*>();
+  return mime ? mime->text() : QStringLiteral("-");
+}
+}  // namespace
+
+void RecordingControl::oleDragOver(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x,
+                                   float& y, short& state) {
+  log << QStringLiteral("dragover %1 %2 %3 %4 %5 %6 %7").arg(dragText(data)).arg(effect).arg(button).arg(shift).arg(x).arg(y).arg(state);
+  if (acceptedEffect >= 0) effect = acceptedEffect;
+}
+
+void RecordingControl::oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y) {
+  log << QStringLiteral("drop %1 %2 %3 %4 %5 %6").arg(dragText(data)).arg(effect).arg(button).arg(shift).arg(x).arg(y);
+  if (acceptedEffect >= 0) effect = acceptedEffect;
+}
+
 void RecordingControl::keyDown(short& keyCode, short& shift) {
   log << QStringLiteral("keydown %1 %2").arg(keyCode).arg(shift);
 }

@@ -41,6 +41,11 @@ class RecordingControl : public forms::UserControl {
   void keyDown(short& keyCode, short& shift) override;
   void keyPress(short& keyAscii) override;
   void keyUp(short& keyCode, short& shift) override;
+  void oleDragOver(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y,
+                   short& state) override;
+  void oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y) override;
+  // The effect a drag over or a drop on the control is answered with (-1: unchanged).
+  std::int32_t acceptedEffect = -1;
   void gotFocus() override { log << QStringLiteral("focus in"); }
   void lostFocus() override { log << QStringLiteral("focus out"); }
 

@@ -234,10 +234,10 @@ TEST_F(WindowTest, TheMessageBoxBlocksItsHandlerUntilItIsClosed) {
 TEST_F(WindowTest, HooksTakeTheMessageAndTheEndOfTheProgram) {
   QStringList seen;
   runtime.setMessageHook([&](const QString& t) { seen << t; });
-  runtime.setEndHook([&] { seen << QStringLiteral("end"); });
+  runtime.setEndHook([&](int status) { seen << QStringLiteral("end %1").arg(status); });
   runtime.showMessage(QStringLiteral("hello"));
   runtime.end();
-  EXPECT_EQ(seen, QStringList({QStringLiteral("hello"), QStringLiteral("end")}));
+  EXPECT_EQ(seen, QStringList({QStringLiteral("hello"), QStringLiteral("end 0")}));
 }
 
 TEST_F(WindowTest, OptionButtonsOfOneContainerFormAGroupWithNoneSelectedAtFirst) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
@@ -102,6 +105,46 @@ TEST_F(ButtonOnWindow, EnterPressesWithoutClick) {
   EXPECT_EQ(seen, (QStringList{"K KeyDown", "K MouseDown", "K KeyUp"}));
   EXPECT_TRUE(k->state().isDown);
   EXPECT_TRUE(k->state().hasFocus);
+}
+
+// Only the left button clicks: a quick second press of the right button is a press.
+TEST_F(ButtonOnWindow, ARightDoubleClickIsTwoPressesAndReleases) {
+  QTest::mouseDClick(handle(), Qt::RightButton, {}, QPoint(50, 20));
+  EXPECT_EQ(seen, (QStringList{"K MouseDown", "K MouseUp", "K MouseDown", "K MouseUp"}));
+}
+
+// The button holds the mouse capture while the pointer is over it, so the hand cursor
+// its repaint set stays for every further move, not only the one that entered.
+TEST_F(ButtonOnWindow, TheHandCursorStaysWhileThePointerMovesOverTheButton) {
+  k->setHandPointer(true);
+  QWidget* widget = window().userControl(QStringLiteral("K")).widget();
+  for (int x : {50, 52, 54}) {
+    QTest::mouseMove(handle(), QPoint(x, 20));
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor) << "after the move to x = " << x;
+  }
+  QTest::mousePress(handle(), Qt::LeftButton, {}, QPoint(54, 20));
+  QTest::mouseRelease(handle(), Qt::LeftButton, {}, QPoint(54, 20));
+  QTest::mouseMove(handle(), QPoint(56, 20));
+  EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(ButtonOnWindow, ADropIsRaisedToTheWindowWithItsArguments) {
+  QStringList raised;
+  for (const char* event : {"OLEDragOver", "OLEDragDrop"})
+    window().on(QStringLiteral("K"), QString::fromLatin1(event), [&raised, event](forms::EventArgs& args) {
+      QStringList parts{QString::fromLatin1(event)};
+      for (int i = 1; i < args.size(); ++i) parts << args[i].toString();
+      raised << parts.join(u' ');
+    });
+  QMimeData data;
+  data.setText(QStringLiteral("x"));
+  QWidget* widget = window().userControl(QStringLiteral("K")).widget();
+  QDragEnterEvent enter(QPoint(4, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  QDropEvent drop(QPointF(6, 7), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+  EXPECT_EQ(raised, (QStringList{"OLEDragOver 1 1 0 4 5 0", "OLEDragDrop 1 1 2 6 7"}));
+  EXPECT_TRUE(drop.isAccepted());
 }
 
 TEST_F(ButtonOnWindow, ADisabledButtonRaisesNothing) {
