@@ -24,8 +24,7 @@ FullTestWindow::FullTestWindow(forms::Runtime& runtime, const PictureCatalogue& 
   window_.on(QStringLiteral("TombolTarvex1"), QStringLiteral("Click"), [this] { check(); });
   window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"), [this] { answerYes(); });
   window_.on(QStringLiteral("TombolTarvex3"), QStringLiteral("Click"), [this] { answerNo(); });
-  window_.on(QStringLiteral("TombolTarvex4"), QStringLiteral("Click"),
-             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+  onKeluar(window_, QStringLiteral("TombolTarvex4"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
 void FullTestWindow::load() {

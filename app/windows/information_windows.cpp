@@ -12,14 +12,12 @@ namespace tintaro::windows {
 AboutWindow::AboutWindow(forms::Runtime& runtime) : runtime_(runtime), window_(runtime.window(kAbout)) {
   // The label is empty in the definition and rebuilt at every load, never appended to.
   window_.onLoad([this] { window_.label(QStringLiteral("Label5")).setCaption(maker::dedication()); });
-  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"),
-             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
 TestimonialsWindow::TestimonialsWindow(forms::Runtime& runtime)
     : runtime_(runtime), window_(runtime.window(kTestimonials)) {
-  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"),
-             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
 }  // namespace tintaro::windows

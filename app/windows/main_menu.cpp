@@ -13,7 +13,7 @@ MainMenu::MainMenu(forms::Runtime& runtime) : runtime_(runtime), window_(runtime
   window_.on(QStringLiteral("TombolTarvex4"), QStringLiteral("Click"), [this] { open(kShapesTest); });
   window_.on(QStringLiteral("TombolTarvex5"), QStringLiteral("Click"), [this] { open(kAbout); });
   window_.on(QStringLiteral("TombolTarvex6"), QStringLiteral("Click"), [this] { open(kTestimonials); });
-  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"), [this] { runtime_.end(); });
+  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { runtime_.end(); });
 }
 
 void MainMenu::open(const QString& windowName) { openFromMenu(window_, runtime_.window(windowName)); }

@@ -14,4 +14,9 @@ void returnToMenu(forms::Window& menu, forms::Window& caller) {
   caller.unload();
 }
 
+void onKeluar(forms::Window& window, const QString& keluarButton, std::function<void()> exit) {
+  window.on(keluarButton, QStringLiteral("Click"), exit);
+  window.onCloseRequest(std::move(exit));
+}
+
 }  // namespace tintaro::windows

@@ -11,8 +11,7 @@ namespace tintaro::windows {
 
 ResultWindow::ResultWindow(forms::Runtime& runtime)
     : runtime_(runtime), window_(runtime.window(kFullTestResult)) {
-  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"),
-             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
 void ResultWindow::present(FullTestVerdict verdict) {

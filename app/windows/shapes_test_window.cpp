@@ -23,8 +23,7 @@ ShapesTestWindow::ShapesTestWindow(forms::Runtime& runtime, const PictureCatalog
     : runtime_(runtime), window_(runtime.window(kShapesTest)), catalogue_(catalogue) {
   window_.onLoad([this] { load(); });
   window_.on(QStringLiteral("TombolTarvex1"), QStringLiteral("Click"), [this] { next(); });
-  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"),
-             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
 void ShapesTestWindow::load() {

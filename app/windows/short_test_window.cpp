@@ -21,8 +21,7 @@ ShortTestWindow::ShortTestWindow(forms::Runtime& runtime, const PictureCatalogue
   window_.onLoad([this] { load(); });
   window_.on(kPrevious, QStringLiteral("Click"), [this] { previousPlate(); });
   window_.on(kNext, QStringLiteral("Click"), [this] { nextPlate(); });
-  window_.on(QStringLiteral("TombolTarvex3"), QStringLiteral("Click"),
-             [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
+  onKeluar(window_, QStringLiteral("TombolTarvex3"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
 void ShortTestWindow::load() {

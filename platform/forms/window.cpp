@@ -77,6 +77,24 @@ class Window::Reaper : public QObject {
   std::unique_ptr<Loaded> loaded_;
 };
 
+// Turns a close request of the top-level widget into the window's close handler; the
+// widget itself never closes on such a request.
+class Window::CloseFilter : public QObject {
+ public:
+  CloseFilter(Window& window, QObject* parent) : QObject(parent), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    event->ignore();
+    if (window_.closeRequest_) window_.runtime_.guarded(window_.closeRequest_);
+    return true;
+  }
+
+ private:
+  Window& window_;
+};
+
 Window::Window(Runtime& runtime, QString name) : runtime_(runtime), name_(std::move(name)) {}
 
 Window::~Window() {
@@ -136,6 +154,7 @@ void Window::build(const WindowDefinition& def) {
   loaded_ = std::make_unique<Loaded>();
   loaded_->top = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
   loaded_->top->setObjectName(name_);
+  loaded_->top->installEventFilter(new CloseFilter(*this, loaded_->top));
   try {
     ambientFont_ = gdi::Font{};
     // The window's own properties.

@@ -81,6 +81,11 @@ class Window {
   void onLoad(std::function<void()> step) { loadStep_ = std::move(step); }
   // Runs at the start of every unload, while the controls still exist.
   void onUnload(std::function<void()> step) { unloadStep_ = std::move(step); }
+  // A request to close the window from outside the program (Alt+F4, the window
+  // manager, the end of the session) runs `handler` instead of closing the window:
+  // the window decides, as its own exit button would. Without a handler the window
+  // stays as it is, so no window is ever left hidden while the program runs on.
+  void onCloseRequest(std::function<void()> handler) { closeRequest_ = std::move(handler); }
 
   // --- window properties --------------------------------------------------------------
   QString caption() const;  // the taskbar text
@@ -139,6 +144,7 @@ class Window {
  private:
   struct Loaded;
   class Reaper;
+  class CloseFilter;
   [[noreturn]] void throwWrongKind(const Control& control) const;
   void build(const WindowDefinition& definition);
   void buildControl(const ControlDefinition& definition);
@@ -152,6 +158,7 @@ class Window {
   Window* owner_ = nullptr;
   std::function<void()> loadStep_;
   std::function<void()> unloadStep_;
+  std::function<void()> closeRequest_;
   std::map<std::pair<QString, QString>, std::vector<EventHandler>> handlers_;  // (lower-case control, event)
   gdi::Font ambientFont_;
   std::vector<Reaper*> reapers_;  // unloaded controls waiting to be deleted

@@ -52,6 +52,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, ExitToMenu,
                                          ExitCase{"TombolTarvex5", "Form5", "TombolTarvex2"},
                                          ExitCase{"TombolTarvex6", "Form7", "TombolTarvex2"}));
 
+// Alt+F4 or the window manager closing a window acts as that window's "Keluar": no
+// window is left hidden with the program still running.
+TEST_P(ExitToMenu, ACloseRequestActsAsKeluar) {
+  const ExitCase& c = GetParam();
+  AppDriver d;
+  d.click("Form1", c.menuButton);
+  d.window(c.window).widget()->close();
+  EXPECT_EQ(d.visibleWindows(), QStringList({"Form1"}));
+  EXPECT_FALSE(d.isLoaded(c.window));
+  EXPECT_EQ(d.endRequests, 0);
+}
+
+TEST(MenuFlow, ClosingTheMenuEndsTheProgramNormally) {
+  AppDriver d;
+  d.window("Form1").widget()->close();
+  EXPECT_EQ(d.endRequests, 1);
+  EXPECT_EQ(d.endStatus, 0);
+}
+
 TEST(MenuFlow, KeluarEndsTheProgramWithoutOpeningAnything) {
   AppDriver d;
   d.click("Form1", "TombolTarvex2");

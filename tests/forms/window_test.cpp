@@ -231,6 +231,17 @@ TEST_F(WindowTest, TheMessageBoxBlocksItsHandlerUntilItIsClosed) {
   EXPECT_EQ(buttons, 1);
 }
 
+TEST_F(WindowTest, ACloseRequestRunsTheHandlerAndLeavesTheWindowAsItIs) {
+  test().show();
+  test().widget()->close();
+  EXPECT_TRUE(test().isVisible());  // without a handler nothing happens
+  int requests = 0;
+  test().onCloseRequest([&] { ++requests; });
+  test().widget()->close();
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(test().isVisible());
+}
+
 TEST_F(WindowTest, HooksTakeTheMessageAndTheEndOfTheProgram) {
   QStringList seen;
   runtime.setMessageHook([&](const QString& t) { seen << t; });
