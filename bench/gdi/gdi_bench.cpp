@@ -166,6 +166,38 @@ void QPainter_Gradient600x500(benchmark::State& state) {
 }
 BENCHMARK(QPainter_Gradient600x500);
 
+// --- a short button caption ------------------------------------------------------
+// "Tombol1" centred in a button-sized box, in the default 8.25-point sans face.
+
+constexpr char kCaption[] = "Tombol1";
+
+void Ours_DrawTextCaption(benchmark::State& state) {
+  gdi::Surface s = canvas();
+  gdi::DC dc(s);
+  dc.setBkMode(gdi::BkMode::Transparent);
+  const QString caption = QString::fromLatin1(kCaption);
+  for (auto _ : state) {
+    gdi::Rect box{10, 10, 110, 40};
+    dc.drawText(caption, box, gdi::dt::kCenter | gdi::dt::kVCenter | gdi::dt::kSingleLine);
+    benchmark::DoNotOptimize(s.data());
+  }
+}
+BENCHMARK(Ours_DrawTextCaption);
+
+void QPainter_DrawTextCaption(benchmark::State& state) {
+  QImage image = qtCanvas();
+  QPainter p(&image);
+  preparePainter(p);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(gdi::Font{}.toQFont());
+  const QString caption = QString::fromLatin1(kCaption);
+  for (auto _ : state) {
+    p.drawText(QRect(10, 10, 100, 30), Qt::AlignCenter, caption);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(QPainter_DrawTextCaption);
+
 // Keeps every run's processor time per iteration (ns) while printing as usual; the
 // processor time, not the wall time, since the machine may be shared.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -205,6 +237,7 @@ void printRatios(const std::map<std::string, double>& ns) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  gdi::registerFonts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RecordingReporter reporter;

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/font_cache.h"
 #include "platform/gdi/span_fill.h"
 
 namespace gdi {
@@ -37,10 +39,21 @@ ClipBox intersect(ClipBox a, const Rect& r) {
           std::min<std::int64_t>(a.right, r.right), std::min<std::int64_t>(a.bottom, r.bottom)};
 }
 
+// The coverage mask glyphs are drawn into. One image per thread is kept and grown
+// as needed, since allocating a fresh one for every caption costs more than drawing
+// it; each draw clears and reads only the top-left part it uses.
+QImage& scratchMask(int width, int height) {
+  thread_local QImage mask;
+  if (mask.width() < width || mask.height() < height)
+    mask = QImage(std::max(width, mask.width()), std::max(height, mask.height()),
+                  QImage::Format_ARGB32_Premultiplied);
+  return mask;
+}
+
 // Draws one line with its cell's top-left corner at (x, y).
-void drawLine(Surface& surface, const QFont& font, std::int64_t x, std::int64_t y, const TextLine& line,
+void drawLine(Surface& surface, const ResolvedFont& resolved, std::int64_t x, std::int64_t y, const TextLine& line,
               ColorRef textColor, bool opaque, ColorRef bkColor, ClipBox clip) {
-  const QFontMetrics metrics(font);
+  const QFontMetrics& metrics = resolved.metrics;
   const std::int64_t width = metrics.horizontalAdvance(line.text);
   const std::int64_t height = metrics.height();
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
@@ -59,14 +72,17 @@ void drawLine(Surface& surface, const QFont& font, std::int64_t x, std::int64_t 
   const std::int64_t maskBottom = std::min(y + height + margin, clip.bottom);
   if (maskLeft >= maskRight || maskTop >= maskBottom) return;
 
-  QImage mask(int(maskRight - maskLeft), int(maskBottom - maskTop), QImage::Format_ARGB32_Premultiplied);
+  const int maskWidth = int(maskRight - maskLeft);
+  const int maskHeight = int(maskBottom - maskTop);
+  QImage& mask = scratchMask(maskWidth, maskHeight);
   if (mask.isNull()) return;
-  mask.fill(Qt::transparent);
+  for (int row = 0; row < maskHeight; ++row)
+    std::memset(mask.scanLine(row), 0, std::size_t(maskWidth) * sizeof(QRgb));
   {
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(font);
+    painter.setFont(resolved.font);
     painter.setPen(Qt::black);
     const QPointF origin(double(x - maskLeft), double(y - maskTop));
     painter.drawText(origin + QPointF(0, metrics.ascent()), line.text);
@@ -81,10 +97,10 @@ void drawLine(Surface& surface, const QFont& font, std::int64_t x, std::int64_t 
     }
   }
   const std::uint32_t ink = toPixel(textColor);
-  for (int row = 0; row < mask.height(); ++row) {
+  for (int row = 0; row < maskHeight; ++row) {
     const auto* coverage = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
     std::uint32_t* target = surface.row(int(maskTop + row)) + maskLeft;
-    for (int col = 0; col < mask.width(); ++col)
+    for (int col = 0; col < maskWidth; ++col)
       if (qAlpha(coverage[col]) != 0) target[col] = ink;
   }
 }
@@ -92,6 +108,7 @@ void drawLine(Surface& surface, const QFont& font, std::int64_t x, std::int64_t 
 // "&x" marks x as the access key (underlined); "&&" is a literal "&"; a lone "&"
 // at the end is dropped.
 TextLine stripPrefixes(const QString& text) {
+  if (!text.contains(QLatin1Char('&'))) return {text, {}};  // shares the caller's string
   TextLine line;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] != QLatin1Char('&')) {
@@ -138,7 +155,10 @@ std::vector<TextLine> layoutLines(const QString& text, const QFontMetrics& metri
                                   unsigned format) {
   QStringList raw;
   if (format & dt::kSingleLine) {
-    raw << QString(text).replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
+    QString single = text;  // shared until a line break has to be taken out
+    if (single.contains(QLatin1Char('\r')) || single.contains(QLatin1Char('\n')))
+      single.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    raw << single;
   } else {
     for (const QString& hard : hardLines(text)) {
       if (format & dt::kWordBreak) {
@@ -166,24 +186,26 @@ std::vector<TextLine> layoutLines(const QString& text, const QFontMetrics& metri
 }  // namespace
 
 Size DC::textExtent(const QString& text) const {
-  const QFontMetrics metrics(font_.toQFont());
+  const QFontMetrics& metrics = resolveFont(font_).metrics;
   return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 TextMetrics DC::textMetrics() const {
-  const QFontMetrics metrics(font_.toQFont());
+  const QFontMetrics& metrics = resolveFont(font_).metrics;
   return {metrics.height(), metrics.ascent(), metrics.descent(), metrics.averageCharWidth()};
 }
 
 bool DC::textOut(int x, int y, const QString& text) {
-  drawLine(*surface_, font_.toQFont(), x, y, TextLine{text, {}}, textColor_, bkMode_ == BkMode::Opaque, bkColor_,
+  drawLine(*surface_, resolveFont(font_), x, y, TextLine{text, {}}, textColor_, bkMode_ == BkMode::Opaque, bkColor_,
            surfaceBox(*surface_));
   return true;
 }
 
 int DC::drawText(const QString& text, Rect& rect, unsigned format) {
-  const QFont font = font_.toQFont();
-  const QFontMetrics metrics(font);
+  // Kept by value (the font and metrics are implicitly shared, so this is cheap)
+  // rather than as a reference into the cache, whose entries may be replaced.
+  const ResolvedFont resolved = resolveFont(font_);
+  const QFontMetrics& metrics = resolved.metrics;
   const std::int64_t lineHeight = metrics.height();
   const std::vector<TextLine> lines = layoutLines(text, metrics, rect, format);
   const std::int64_t textHeight = lineHeight * std::int64_t(lines.size());
@@ -208,7 +230,7 @@ int DC::drawText(const QString& text, Rect& rect, unsigned format) {
     std::int64_t left = rect.left;
     if (format & dt::kCenter) left = rect.left + (rect.width() - width) / 2;
     else if (format & dt::kRight) left = std::int64_t(rect.right) - width;
-    drawLine(*surface_, font, left, top + lineHeight * std::int64_t(i), lines[i], textColor_,
+    drawLine(*surface_, resolved, left, top + lineHeight * std::int64_t(i), lines[i], textColor_,
              bkMode_ == BkMode::Opaque, bkColor_, clip);
   }
   // With vertical placement GDI answers the offset from the rectangle's top to

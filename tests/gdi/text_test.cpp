@@ -2,10 +2,12 @@
 // exactly the text colour, extents and metrics agree with what is drawn, and
 // DrawText places, wraps and prefixes text by GDI's rules.
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
@@ -302,6 +304,59 @@ TEST(Text, ExtremePositionsDrawOnlyWhatReachesTheSurface) {
   gdi::Rect all{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
   dc.drawText("Keluar", all, gdi::dt::kCenter | gdi::dt::kVCenter | gdi::dt::kSingleLine);
   EXPECT_EQ(colours(s), (std::set<std::uint32_t>{gdi::toPixel(kWhite), gdi::toPixel(kRed)}));
+}
+
+// Drawing keeps resolved fonts and a glyph mask between calls. Each logical font
+// must still draw as itself however many fonts came before it, and a short line
+// must not pick up ink a longer line left in the mask.
+std::vector<std::uint32_t> pixels(const gdi::Surface& s) {
+  return {s.data(), s.data() + std::size_t(s.width()) * std::size_t(s.height())};
+}
+
+std::vector<std::uint32_t> caption(const gdi::Font& f, const char* text) {
+  gdi::Surface s = *gdi::Surface::create(120, 40, kWhite);
+  gdi::DC dc(s);
+  dc.selectFont(f);
+  dc.setTextColor(kRed);
+  dc.setBkMode(gdi::BkMode::Transparent);
+  gdi::Rect box{0, 0, 120, 40};
+  dc.drawText(QString::fromLatin1(text), box, gdi::dt::kCenter | gdi::dt::kVCenter | gdi::dt::kSingleLine);
+  return pixels(s);
+}
+
+TEST(RepeatedText, EveryFontDrawsAsItselfWhenManyAreUsedInTurn) {
+  // Each font differs from the first in one field, and there are more fonts than
+  // a window would use, so earlier ones have to be resolved again later.
+  std::vector<gdi::Font> fonts(12, font("Tahoma", 8.25));
+  fonts[1].bold = true;
+  fonts[2].italic = true;
+  fonts[3].underline = true;
+  fonts[4].strikeout = true;
+  fonts[5].name = QStringLiteral("MS Sans Serif");
+  const double sizes[] = {9.75, 12, 14, 16, 18, 20};
+  for (std::size_t i = 6; i < fonts.size(); ++i) fonts[i].size = sizes[i - 6];
+
+  std::vector<std::vector<std::uint32_t>> first;
+  for (const gdi::Font& f : fonts) first.push_back(caption(f, "Keluar"));
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    for (std::size_t j = i + 1; j < fonts.size(); ++j) EXPECT_NE(first[i], first[j]) << "fonts " << i << " and " << j;
+
+  for (std::size_t n = fonts.size(); n-- > 0;) {
+    EXPECT_EQ(caption(fonts[n], "Keluar"), first[n]) << "font " << n << " drawn again";
+    gdi::Surface s = *gdi::Surface::create(1, 1);
+    gdi::DC dc(s);
+    dc.selectFont(fonts[n]);
+    const QFontMetrics expected(fonts[n].toQFont());
+    EXPECT_EQ(dc.textExtent("Keluar").cx, expected.horizontalAdvance("Keluar")) << "font " << n;
+    EXPECT_EQ(dc.textMetrics().height, expected.height()) << "font " << n;
+  }
+}
+
+TEST(RepeatedText, ShortLineAfterLongLineShowsOnlyItsOwnInk) {
+  const gdi::Font small = font("Tahoma", 8.25);
+  const std::vector<std::uint32_t> before = caption(small, "Ya");
+  caption(font("Tahoma", 20, true), "WWWWWW");
+  EXPECT_EQ(caption(small, "Ya"), before);
 }
 
 }  // namespace
