@@ -50,11 +50,11 @@ QImage& scratchMask(int width, int height) {
   return mask;
 }
 
-// Draws one line with its cell's top-left corner at (x, y).
+// Draws one line with its cell's top-left corner at (x, y); `width` is the line's
+// advance, which the caller has already measured (measuring lays the text out again).
 void drawLine(Surface& surface, const ResolvedFont& resolved, std::int64_t x, std::int64_t y, const TextLine& line,
-              ColorRef textColor, bool opaque, ColorRef bkColor, ClipBox clip) {
+              std::int64_t width, ColorRef textColor, bool opaque, ColorRef bkColor, ClipBox clip) {
   const QFontMetrics& metrics = resolved.metrics;
-  const std::int64_t width = metrics.horizontalAdvance(line.text);
   const std::int64_t height = metrics.height();
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
   if (opaque) {
@@ -196,8 +196,9 @@ TextMetrics DC::textMetrics() const {
 }
 
 bool DC::textOut(int x, int y, const QString& text) {
-  drawLine(*surface_, resolveFont(font_), x, y, TextLine{text, {}}, textColor_, bkMode_ == BkMode::Opaque, bkColor_,
-           surfaceBox(*surface_));
+  const ResolvedFont& resolved = resolveFont(font_);
+  drawLine(*surface_, resolved, x, y, TextLine{text, {}}, resolved.metrics.horizontalAdvance(text), textColor_,
+           bkMode_ == BkMode::Opaque, bkColor_, surfaceBox(*surface_));
   return true;
 }
 
@@ -230,7 +231,7 @@ int DC::drawText(const QString& text, Rect& rect, unsigned format) {
     std::int64_t left = rect.left;
     if (format & dt::kCenter) left = rect.left + (rect.width() - width) / 2;
     else if (format & dt::kRight) left = std::int64_t(rect.right) - width;
-    drawLine(*surface_, resolved, left, top + lineHeight * std::int64_t(i), lines[i], textColor_,
+    drawLine(*surface_, resolved, left, top + lineHeight * std::int64_t(i), lines[i], width, textColor_,
              bkMode_ == BkMode::Opaque, bkColor_, clip);
   }
   // With vertical placement GDI answers the offset from the rectangle's top to
