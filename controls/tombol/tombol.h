@@ -159,6 +159,7 @@ class Tombol : public forms::UserControl {
   void keyUp(short& keyCode, short& shift) override;
   void gotFocus() override;
   void lostFocus() override;
+  forms::AccessibleDescription accessibleDescription() const override;
   // One tick of the hover timer: notices that the mouse has left.
   void overTimerTick();
 

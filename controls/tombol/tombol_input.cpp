@@ -132,6 +132,21 @@ void Tombol::keyUp(short& keyCode, short& shift) {
 
 // --- focus -----------------------------------------------------------------------------------
 
+forms::AccessibleDescription Tombol::accessibleDescription() const {
+  // With check-box behaviour the button stays in while its value is set.
+  forms::AccessibleDescription d;
+  d.name = props_.caption;
+  d.pressed = state_.lastState == kStatePressed;
+  if (props_.checkBoxBehaviour) {
+    d.role = forms::AccessibleDescription::Role::CheckBox;
+    d.checkable = true;
+    d.checked = props_.value;
+  } else {
+    d.role = forms::AccessibleDescription::Role::Button;
+  }
+  return d;
+}
+
 void Tombol::gotFocus() {
   state_.hasFocus = true;
   if (props_.showFocusRect) state_.isOver = true;

@@ -209,6 +209,21 @@ void TombolTarvex::keyUp(short& keyCode, short& shift) {
   raiseEvent(QStringLiteral("KeyUp"), args);
 }
 
+forms::AccessibleDescription TombolTarvex::accessibleDescription() const {
+  // A toggle button (type 1) is read as a check box that is ticked while it is in.
+  forms::AccessibleDescription d;
+  d.name = props_.caption;
+  d.pressed = state_.isDown;
+  if (props_.buttonType == 1) {
+    d.role = forms::AccessibleDescription::Role::CheckBox;
+    d.checkable = true;
+    d.checked = props_.value;
+  } else {
+    d.role = forms::AccessibleDescription::Role::Button;
+  }
+  return d;
+}
+
 void TombolTarvex::gotFocus() {
   state_.hasFocus = true;
   repaint();

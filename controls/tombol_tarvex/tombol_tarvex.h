@@ -142,6 +142,7 @@ class TombolTarvex : public forms::UserControl {
   void keyUp(short& keyCode, short& shift) override;
   void gotFocus() override;
   void lostFocus() override;
+  forms::AccessibleDescription accessibleDescription() const override;
 
   // Drag-and-drop notifications: forwarded to the host unchanged as events 9 to 14.
   void oleCompleteDrag(std::int32_t& effect) override;

@@ -105,6 +105,8 @@ class XPFrame : public forms::UserControl {
   // --- properties by name (names as declared above, any case) -----------------------
   QVariant property(const QString& name) const override;
   bool setProperty(const QString& name, const QVariant& value) override;
+  // A pane named by its header text, without the spaces that indent it.
+  forms::AccessibleDescription accessibleDescription() const override { return {.name = caption_.trimmed()}; }
 
   // --- lifecycle ---------------------------------------------------------------------
   void created() override;

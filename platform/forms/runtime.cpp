@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/forms/user_control_accessible.h"
 #include "platform/forms/user_control_host.h"
 
 namespace forms {
@@ -69,6 +70,7 @@ class Runtime::MouseFilter : public QObject {
 
 Runtime::Runtime() : mouseFilter_(std::make_unique<MouseFilter>(*this)) {
   currentRuntime = this;
+  installUserControlAccessibility();
   definitionSource_ = [](const QString& name) {
     QFile file(QStringLiteral(":/windows/%1.window").arg(name));
     if (!file.open(QIODevice::ReadOnly)) return QString();

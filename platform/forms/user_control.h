@@ -131,6 +131,17 @@ inline constexpr short kBitmap = 2;
 inline constexpr short kFiles = 15;
 }  // namespace dataFormat
 
+// What a screen reader is told about a control: what it is, what it is called and
+// what state it is in.
+struct AccessibleDescription {
+  enum class Role { Pane, Button, CheckBox };
+  Role role = Role::Pane;
+  QString name;
+  bool pressed = false;
+  bool checkable = false;
+  bool checked = false;
+};
+
 class UserControl {
  public:
   explicit UserControl(QString className);
@@ -196,6 +207,9 @@ class UserControl {
   virtual void oleSetData(QVariant& data, short& dataFormat) { (void)data, (void)dataFormat; }
   virtual void oleGiveFeedback(std::int32_t& effect, bool& defaultCursors) { (void)effect, (void)defaultCursors; }
   virtual void oleCompleteDrag(std::int32_t& effect) { (void)effect; }
+
+  // For assistive tools; a control that is not a plain pane says what it is.
+  virtual AccessibleDescription accessibleDescription() const { return {}; }
 
  protected:
   // PropertyChanged: tells the host that a property changed.
