@@ -20,11 +20,14 @@ void ControlSurface::setSizeTwips(int widthTwips, int heightTwips) {
   if (widthTwips < 0) widthTwips = 0;
   if (heightTwips < 0) heightTwips = 0;
   if (widthTwips == widthTwips_ && heightTwips == heightTwips_) return;
+  const int w = int(std::lround(widthTwips / double(kTwipsPerPixel)));
+  const int h = int(std::lround(heightTwips / double(kTwipsPerPixel)));
+  // A size the image cannot take (too many pixels to hold) is an error of the caller;
+  // the surface keeps its size and picture.
+  if (!image_.resize(w, h, gdi::resolveColour(backColor_, kUntranslatable)))
+    throw ControlError(kOutOfMemoryError, QStringLiteral("Out of memory"));
   widthTwips_ = widthTwips;
   heightTwips_ = heightTwips;
-  const int w = int(std::lround(scaleWidth()));
-  const int h = int(std::lround(scaleHeight()));
-  image_.resize(w, h, gdi::resolveColour(backColor_, kUntranslatable));
   if (site_) site_->sizeChanged();
   if (onResize) onResize();
 }

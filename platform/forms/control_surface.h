@@ -45,7 +45,10 @@ class ControlSurface {
   // resizes the image and, when `onResize` is set, calls it at once (re-entrantly).
   int widthTwips() const { return widthTwips_; }
   int heightTwips() const { return heightTwips_; }
+  // Throws ControlError kOutOfMemoryError, keeping the old size, when the image
+  // cannot have that many pixels.
   void setSizeTwips(int widthTwips, int heightTwips);
+  static constexpr int kOutOfMemoryError = 7;
   void setSizePixels(int width, int height) { setSizeTwips(width * kTwipsPerPixel, height * kTwipsPerPixel); }
   double scaleWidth() const { return widthTwips_ / double(kTwipsPerPixel); }
   double scaleHeight() const { return heightTwips_ / double(kTwipsPerPixel); }

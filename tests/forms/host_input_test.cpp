@@ -172,6 +172,21 @@ TEST_F(DragOverHost, ADisabledControlHearsNothingAndRefuses) {
   EXPECT_TRUE(r->log.isEmpty()) << r->log.join(", ").toStdString();
 }
 
+TEST(ControlSurface, ASizeItCannotTakeIsAnErrorAndChangesNothing) {
+  forms::ControlSurface surface;
+  surface.setSizePixels(10, 12);
+  try {
+    surface.setSizeTwips(300000, 300000);
+    FAIL() << "no error";
+  } catch (const forms::ControlError& e) {
+    EXPECT_EQ(e.number(), forms::ControlSurface::kOutOfMemoryError);
+  }
+  EXPECT_EQ(surface.widthTwips(), 150);
+  EXPECT_EQ(surface.heightTwips(), 180);
+  EXPECT_EQ(surface.image().width(), 10);
+  EXPECT_EQ(surface.image().height(), 12);
+}
+
 // The source of a drag fills in an offered format only when a target asks for it.
 TEST(DragData, AsksTheSourceForAnOfferedFormatOnce) {
   QStringList asked;
