@@ -64,7 +64,7 @@ std::optional<gdi::Picture> toPicture(const QVariant& v) {
     if (path.isEmpty()) return gdi::Picture();
     QImage image(path);
     if (image.isNull()) return std::nullopt;
-    return std::make_shared<const gdi::Surface>(gdi::Surface::fromImage(image));
+    return std::make_shared<const gdi::Surface>(gdi::Surface::fromImageKeepingAlpha(image));
   }
   if (!v.isValid()) return gdi::Picture();
   return std::nullopt;

@@ -84,14 +84,7 @@ void ControlSurface::setEnabled(bool enabled) {
 }
 
 void ControlSurface::paintPicture(const gdi::Surface& picture, int x, int y) {
-  for (int py = 0; py < picture.height(); ++py) {
-    const int dy = y + py;
-    if (dy < 0 || dy >= image_.height()) continue;
-    for (int px = 0; px < picture.width(); ++px) {
-      const int dx = x + px;
-      if (dx >= 0 && dx < image_.width()) image_.at(dx, dy) = picture.at(px, py);
-    }
-  }
+  gdi::drawPicture(image_, picture, x, y);
 }
 
 void ControlSurface::setWindowRegion(std::optional<gdi::Region> region, bool redraw) {

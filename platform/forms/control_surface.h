@@ -93,7 +93,8 @@ class ControlSurface {
   const QString& accessKeys() const { return accessKeys_; }
   void setAccessKeys(const QString& keys);
 
-  // Draws `picture` at (x, y) at its own size (PaintPicture).
+  // Draws `picture` at (x, y) at its own size over what is below, keeping the
+  // picture's own transparency (PaintPicture).
   void paintPicture(const gdi::Surface& picture, int x, int y);
 
   // --- window ---------------------------------------------------------------------

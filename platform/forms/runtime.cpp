@@ -144,7 +144,7 @@ gdi::Picture Runtime::drawingPicture(const QString& key) {
   if (auto it = drawingPictures_.find(key); it != drawingPictures_.end()) return it->second;
   const QImage image = picture(key);
   if (image.isNull()) return nullptr;
-  auto made = std::make_shared<const gdi::Surface>(gdi::Surface::fromImage(image));
+  auto made = std::make_shared<const gdi::Surface>(gdi::Surface::fromImageKeepingAlpha(image));
   drawingPictures_[key] = made;
   return made;
 }

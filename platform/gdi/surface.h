@@ -26,6 +26,10 @@ class Surface {
 
   // A deep copy of an image (any format; alpha is dropped).
   static Surface fromImage(const QImage& image);
+  // A deep copy that keeps the image's own transparency: the colours are stored
+  // premultiplied by their coverage, and the coverage beside them (see alphaAt).
+  // An image without see-through pixels gives an opaque surface, as fromImage.
+  static Surface fromImageKeepingAlpha(const QImage& image);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -40,8 +44,16 @@ class Surface {
   std::uint32_t& at(int x, int y) { return row(y)[x]; }
   std::uint32_t at(int x, int y) const { return row(y)[x]; }
 
+  // Coverage of a pixel, 0 (see-through) to 255 (opaque); a surface without its
+  // own transparency is opaque everywhere.
+  bool hasAlpha() const { return !alpha_.empty(); }
+  std::uint8_t alphaAt(int x, int y) const {
+    return alpha_.empty() ? 255 : alpha_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+  }
+
   void fill(ColorRef color);
-  // New size; the old pixels stay where they overlap, new ones get `fill`.
+  // New size; the old pixels stay where they overlap, new ones get `fill`. The
+  // result is opaque: only pictures carry transparency, and they are never resized.
   bool resize(int width, int height, ColorRef fill = 0x00FFFFFF);
 
   // A QImage (Format_RGB32) that shares this surface's memory; valid while the
@@ -53,7 +65,13 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint8_t> alpha_;  // empty when opaque
 };
+
+// Draws `picture` with its top-left corner at (x, y) of `target`, over what is
+// already there: each pixel is its premultiplied colour plus what is below times
+// the part it leaves uncovered. Parts outside the target are cut off.
+void drawPicture(Surface& target, const Surface& picture, int x, int y);
 
 // A picture as controls hold it: shared, never changed after it is made.
 using Picture = std::shared_ptr<const Surface>;
