@@ -11,4 +11,10 @@ const EmbeddedFile& embeddedFile(std::string_view name) {
   throw std::out_of_range("no embedded picture named " + std::string(name));
 }
 
+const EmbeddedImage& embeddedImage(std::string_view name) {
+  for (const EmbeddedImage& image : embeddedImages())
+    if (name == image.name) return image;
+  throw std::out_of_range("no embedded picture named " + std::string(name));
+}
+
 }  // namespace tintaro

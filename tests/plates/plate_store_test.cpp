@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheCatalogue, PlateStoreBadIndex,
 
 struct AppPictureCase {
   const char* name;
+  const char* file;  // the generated picture it is made from
   QImage (*get)();
   int width, height;
   bool seeThroughCorner;
@@ -101,16 +102,30 @@ TEST_P(AppPictureTest, HasItsSizeAndIsShared) {
   }
 }
 
+// The pixels are laid down at build time; a wrong stride, format or byte order there
+// would shear, recolour or hide the picture without any error.
+TEST_P(AppPictureTest, IsThePictureFileDecoded) {
+  const AppPictureCase& c = GetParam();
+  const QImage decoded(QString::fromStdString((std::filesystem::path(TINTARO_PICTURE_DIR) / c.file).string()));
+  ASSERT_FALSE(decoded.isNull());
+  const QImage embedded = c.get();
+  EXPECT_EQ(embedded.format(), decoded.format());
+  EXPECT_TRUE(embedded == decoded) << "the pixels differ from " << c.file;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shell, AppPictureTest,
-                         testing::Values(AppPictureCase{"Banner", bannerPicture, 380, 81, false},
-                                         AppPictureCase{"ProgramIcon", programIcon, 48, 48, true},
-                                         AppPictureCase{"FullTestIcon", fullTestIcon, 40, 40, true},
-                                         AppPictureCase{"ShortTestIcon", shortTestIcon, 40, 40, true},
-                                         AppPictureCase{"ShapesTestIcon", shapesTestIcon, 40, 40, true}),
+                         testing::Values(AppPictureCase{"Banner", "banner.png", bannerPicture, 380, 81, false},
+                                         AppPictureCase{"ProgramIcon", "program-icon.png", programIcon, 48, 48, true},
+                                         AppPictureCase{"FullTestIcon", "full-test-icon.png", fullTestIcon, 40, 40, true},
+                                         AppPictureCase{"ShortTestIcon", "short-test-icon.png", shortTestIcon, 40, 40,
+                                                        true},
+                                         AppPictureCase{"ShapesTestIcon", "shapes-test-icon.png", shapesTestIcon, 40,
+                                                        40, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmbeddedPictures, UnknownNameThrows) {
   EXPECT_THROW(embeddedFile("plate39.jpg"), std::out_of_range);
+  EXPECT_THROW(embeddedImage("plate01.jpg"), std::out_of_range) << "a plate is kept as its file";
 }
 
 TEST(JpegDecoder, RefusesWhatIsNoJpeg) {
