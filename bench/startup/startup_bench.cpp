@@ -2,9 +2,17 @@
 // menu's size, both started the same way as separate processes on the platform
 // QT_QPA_PLATFORM names (run.sh beside this file runs it off-screen and on an X
 // server). Each run measures the wall time from starting the process to its first
-// painted frame, and the process's peak resident memory; a third benchmark times the
-// click on the full-test button to the first painted frame of the first plate.
-// After Google Benchmark's report a table sets the medians against the goals.
+// painted frame, the process's CPU time and its peak resident memory; a third kind of
+// run times the click on the full-test button to the first painted frame of the
+// first plate. A fourth process, the empty window with one line of text, shows what
+// any window with words on it pays for the desktop's fonts.
+//
+// The runs go in rounds, one of each process per round, so that a machine whose load
+// drifts weighs on every process alike; after Google Benchmark's report a table sets
+// the medians against the goals. On a busy machine trust the CPU times more than the
+// wall times.
+//
+//   startup_bench [--rounds=N] [Google Benchmark options]
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
@@ -34,15 +42,31 @@ struct Sample {
   double cpuMs = 0;  // user and system time of the whole process
 };
 
-// Starts `program` with the probe mode `probe` ("" for none), reads its standard
-// output until it ends, and measures. False when it fails or takes over 30 s.
-bool runOnce(const char* program, const char* probe, Sample& sample) {
+// One kind of process the benchmark starts.
+struct Process {
+  const char* name;
+  const char* program;
+  const char* argument;  // nullptr for none
+  const char* probe;     // TINTARO_STARTUP_PROBE's value, "" for none
+  bool plateTime;        // the run's time is the click to the first plate
+};
+
+const Process kProcesses[] = {
+    {"empty", TINTARO_EMPTY_WINDOW, nullptr, "", false},
+    {"text", TINTARO_EMPTY_WINDOW, "--text", "", false},
+    {"menu", TINTARO_PROGRAM, nullptr, "menu", false},
+    {"plate", TINTARO_PROGRAM, nullptr, "plate", true},
+};
+
+// Starts the process, reads its standard output until it ends, and measures. False
+// when it fails or takes over 30 s.
+bool runOnce(const Process& process, Sample& sample) {
   int out[2];
   if (pipe(out) != 0) return false;
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "TINTARO_STARTUP_PROBE=", 22) != 0) env.emplace_back(*e);
-  env.push_back(std::string("TINTARO_STARTUP_PROBE=") + probe);
+  env.push_back(std::string("TINTARO_STARTUP_PROBE=") + process.probe);
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -52,11 +76,11 @@ bool runOnce(const char* program, const char* probe, Sample& sample) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(process.program), const_cast<char*>(process.argument), nullptr};
 
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+  const int spawned = posix_spawn(&pid, process.program, &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
@@ -98,34 +122,41 @@ std::map<std::string, std::vector<Sample>>& samples() {
   return all;
 }
 
-void measure(benchmark::State& state, const char* name, const char* program, const char* probe, bool plateTime) {
+void measure(benchmark::State& state, const Process& process) {
   for (auto _ : state) {
     Sample s;
-    if (!runOnce(program, probe, s)) {
+    if (!runOnce(process, s)) {
       state.SkipWithError("the program did not show its first frame");
       return;
     }
-    state.SetIterationTime((plateTime ? s.firstPlateMs : s.firstFrameMs) / 1000.0);
+    state.SetIterationTime((process.plateTime ? s.firstPlateMs : s.firstFrameMs) / 1000.0);
     state.counters["peak_rss_MiB"] = s.peakRssMiB;
     state.counters["cpu_ms"] = s.cpuMs;
-    samples()[name].push_back(s);
+    samples()[process.name].push_back(s);
   }
 }
 
-constexpr int kRuns = 10;
-
-void BM_EmptyWindowFirstFrame(benchmark::State& state) {
-  measure(state, "empty", TINTARO_EMPTY_WINDOW, "", false);
+void registerRounds(int rounds) {
+  for (int round = 1; round <= rounds; ++round)
+    for (const Process& process : kProcesses)
+      benchmark::RegisterBenchmark((std::string(process.name) + "/round:" + std::to_string(round)).c_str(), measure,
+                                   process)
+          ->UseManualTime()
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
 }
-void BM_MainMenuFirstFrame(benchmark::State& state) { measure(state, "menu", TINTARO_PROGRAM, "menu", false); }
-void BM_ClickToFirstPlate(benchmark::State& state) { measure(state, "plate", TINTARO_PROGRAM, "plate", true); }
 
-// Alternating the two start-up benchmarks run by run would be fairer to a machine
-// whose load drifts; repetitions of one after the other are close enough when it
-// is quiet, and the table below uses medians.
-BENCHMARK(BM_EmptyWindowFirstFrame)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MainMenuFirstFrame)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickToFirstPlate)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+// Takes --rounds=N out of the arguments; 10 rounds without it.
+int takeRounds(int& argc, char** argv) {
+  int rounds = 10;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds = std::max(1, std::atoi(argv[i] + 9));
+    else argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return rounds;
+}
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -140,39 +171,49 @@ double medianOf(const std::string& name, double Sample::*field) {
   return median(values);
 }
 
-void printTable() {
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+void printTable(int rounds) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const double emptyFrame = medianOf("empty", &Sample::firstFrameMs);
-  const double menuFrame = medianOf("menu", &Sample::firstFrameMs);
-  const double emptyCpu = medianOf("empty", &Sample::cpuMs);
-  const double menuCpu = medianOf("menu", &Sample::cpuMs);
-  const double emptyRss = medianOf("empty", &Sample::peakRssMiB);
-  const double menuRss = medianOf("menu", &Sample::peakRssMiB);
+  auto frame = [](const char* name) { return medianOf(name, &Sample::firstFrameMs); };
+  auto cpu = [](const char* name) { return medianOf(name, &Sample::cpuMs); };
+  auto rss = [](const char* name) { return medianOf(name, &Sample::peakRssMiB); };
   const double plate = medianOf("plate", &Sample::firstPlateMs);
-  const double plateCpu = medianOf("plate", &Sample::cpuMs);
-  const double plateRss = medianOf("plate", &Sample::peakRssMiB);
-  std::printf("\nStart-up on platform %s (medians of %d runs)\n", platform ? platform : "(default)", kRuns);
+
+  std::printf("\nStart-up on platform %s (medians of %d interleaved rounds)\n", platform ? platform : "(default)",
+              rounds);
   std::printf("| process | start to first frame | CPU time | peak memory |\n|---|---:|---:|---:|\n");
-  std::printf("| empty 465 x 403 window | %.1f ms | %.1f ms | %.1f MiB |\n", emptyFrame, emptyCpu, emptyRss);
-  std::printf("| tintaro, main menu | %.1f ms | %.1f ms | %.1f MiB |\n", menuFrame, menuCpu, menuRss);
-  std::printf("| tintaro, click to first plate | %.1f ms | %.1f ms | %.1f MiB |\n", plate, plateCpu - menuCpu, plateRss);
-  const double ratio = emptyFrame > 0 ? menuFrame / emptyFrame : 0;
-  const double cpuRatio = emptyCpu > 0 ? menuCpu / emptyCpu : 0;
-  std::printf("\nstart-up: %.2f x the empty window in wall time, %.2f x in CPU time (goal at most 1.30) %s\n", ratio,
-              cpuRatio, ratio <= 1.3 ? "met" : "MISSED");
-  std::printf("memory: +%.1f MiB over the empty window (goal at most 20 MB = 19.1 MiB) %s\n", menuRss - emptyRss,
-              (menuRss - emptyRss) * 1.048576 <= 20.0 ? "met" : "MISSED");
-  std::printf("click to first plate: %.1f ms (goal at most 50 ms) %s\n", plate, plate <= 50.0 ? "met" : "MISSED");
-  std::printf("(the plate row's CPU time is the whole run's less the menu's median)\n");
+  std::printf("| empty 465 x 403 window | %.1f ms | %.1f ms | %.1f MiB |\n", frame("empty"), cpu("empty"),
+              rss("empty"));
+  std::printf("| the same with one line of text | %.1f ms | %.1f ms | %.1f MiB |\n", frame("text"), cpu("text"),
+              rss("text"));
+  std::printf("| tintaro, main menu | %.1f ms | %.1f ms | %.1f MiB |\n", frame("menu"), cpu("menu"), rss("menu"));
+  std::printf("| tintaro, click to first plate | %.1f ms | %.1f ms | %.1f MiB |\n", plate, cpu("plate") - cpu("menu"),
+              rss("plate"));
+  std::printf("(the plate row's CPU time is its runs' median less the menu's)\n");
+
+  auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+  const double wallRatio = ratio(frame("menu"), frame("empty"));
+  const double cpuRatio = ratio(cpu("menu"), cpu("empty"));
+  std::printf("\nstart-up: %.2f x the empty window in wall time (goal at most 1.30) %s; %.2f x in CPU time %s\n",
+              wallRatio, verdict(wallRatio <= 1.3), cpuRatio, verdict(cpuRatio <= 1.3));
+  std::printf("          %.2f x the window with one line of text in wall time, %.2f x in CPU time\n",
+              ratio(frame("menu"), frame("text")), ratio(cpu("menu"), cpu("text")));
+  const double extraMiB = rss("menu") - rss("empty");
+  std::printf("memory: %+.1f MiB over the empty window (goal at most 20 MB = 19.1 MiB) %s\n", extraMiB,
+              verdict(extraMiB * 1.048576 <= 20.0));
+  std::printf("click to first plate: %.1f ms (goal at most 50 ms) %s\n", plate, verdict(plate <= 50.0));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int rounds = takeRounds(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registerRounds(rounds);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  printTable();
+  printTable(rounds);
   return 0;
 }
