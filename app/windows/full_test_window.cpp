@@ -1,6 +1,7 @@
 #include "app/windows/full_test_window.h"
 
 #include "app/windows/frame_caption.h"
+#include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/result_window.h"
@@ -21,9 +22,9 @@ const QString kAnswerBox = QStringLiteral("jwb");
 FullTestWindow::FullTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue, ResultWindow& result)
     : runtime_(runtime), window_(runtime.window(kFullTest)), catalogue_(catalogue), result_(result) {
   window_.onLoad([this] { load(); });
-  window_.on(QStringLiteral("TombolTarvex1"), QStringLiteral("Click"), [this] { check(); });
-  window_.on(QStringLiteral("TombolTarvex2"), QStringLiteral("Click"), [this] { answerYes(); });
-  window_.on(QStringLiteral("TombolTarvex3"), QStringLiteral("Click"), [this] { answerNo(); });
+  onClick(window_, QStringLiteral("TombolTarvex1"), [this] { check(); });
+  onClick(window_, QStringLiteral("TombolTarvex2"), [this] { answerYes(); });
+  onClick(window_, QStringLiteral("TombolTarvex3"), [this] { answerNo(); });
   onKeluar(window_, QStringLiteral("TombolTarvex4"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
@@ -36,7 +37,9 @@ void FullTestWindow::load() {
   // Enter in the answer box confirms it as "Cek" does (the box is made anew at
   // every load, so the connection is too).
   QObject::connect(window_.textBox(kAnswerBox).lineEdit(), &QLineEdit::returnPressed, [this] { check(); });
-  focusAnswerBox();
+  // The answer box comes first and has the focus, so the first number can be typed at once.
+  setTabOrder(window_, {kAnswerBox, QStringLiteral("TombolTarvex1"), QStringLiteral("TombolTarvex2"),
+                        QStringLiteral("TombolTarvex3"), QStringLiteral("TombolTarvex4")});
 }
 
 void FullTestWindow::aturSoal() {

@@ -1,5 +1,6 @@
 #include "app/windows/main_menu.h"
 
+#include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/runtime.h"
@@ -8,12 +9,18 @@
 namespace tintaro::windows {
 
 MainMenu::MainMenu(forms::Runtime& runtime) : runtime_(runtime), window_(runtime.window(kMainMenu)) {
-  window_.on(QStringLiteral("TombolTarvex1"), QStringLiteral("Click"), [this] { open(kFullTest); });
-  window_.on(QStringLiteral("TombolTarvex3"), QStringLiteral("Click"), [this] { open(kShortTest); });
-  window_.on(QStringLiteral("TombolTarvex4"), QStringLiteral("Click"), [this] { open(kShapesTest); });
-  window_.on(QStringLiteral("TombolTarvex5"), QStringLiteral("Click"), [this] { open(kAbout); });
-  window_.on(QStringLiteral("TombolTarvex6"), QStringLiteral("Click"), [this] { open(kTestimonials); });
+  onClick(window_, QStringLiteral("TombolTarvex1"), [this] { open(kFullTest); });
+  onClick(window_, QStringLiteral("TombolTarvex3"), [this] { open(kShortTest); });
+  onClick(window_, QStringLiteral("TombolTarvex4"), [this] { open(kShapesTest); });
+  onClick(window_, QStringLiteral("TombolTarvex5"), [this] { open(kAbout); });
+  onClick(window_, QStringLiteral("TombolTarvex6"), [this] { open(kTestimonials); });
   onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { runtime_.end(); });
+  // The menu itself sets nothing up when it loads; only the keyboard's way through it.
+  window_.onLoad([this] {
+    setTabOrder(window_, {QStringLiteral("TombolTarvex1"), QStringLiteral("TombolTarvex3"),
+                          QStringLiteral("TombolTarvex4"), QStringLiteral("TombolTarvex6"),
+                          QStringLiteral("TombolTarvex5"), QStringLiteral("TombolTarvex2")});
+  });
 }
 
 void MainMenu::open(const QString& windowName) { openFromMenu(window_, runtime_.window(windowName)); }

@@ -1,5 +1,6 @@
 #include "app/windows/navigation.h"
 
+#include "app/windows/keyboard.h"
 #include "platform/forms/window.h"
 
 namespace tintaro::windows {
@@ -15,7 +16,7 @@ void returnToMenu(forms::Window& menu, forms::Window& caller) {
 }
 
 void onKeluar(forms::Window& window, const QString& keluarButton, std::function<void()> exit) {
-  window.on(keluarButton, QStringLiteral("Click"), exit);
+  onClick(window, keluarButton, exit);
   window.onCloseRequest(std::move(exit));
 }
 

@@ -19,8 +19,9 @@ void openFromMenu(forms::Window& menu, forms::Window& target);
 // starts from its definition and its load step.
 void returnToMenu(forms::Window& menu, forms::Window& caller);
 
-// The window's exit: its "Keluar" button runs `exit`, and so does a request to close
-// the window from outside (Alt+F4, the window manager, the end of the session).
+// The window's exit: its "Keluar" button runs `exit` (clicked, or pressed with Space or
+// Enter), and so does a request to close the window from outside (Alt+F4, the window
+// manager, the end of the session, and Escape where the application turns it into one).
 void onKeluar(forms::Window& window, const QString& keluarButton, std::function<void()> exit);
 
 }  // namespace tintaro::windows

@@ -1,5 +1,6 @@
 #include "app/windows/result_window.h"
 
+#include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/label.h"
@@ -11,6 +12,8 @@ namespace tintaro::windows {
 
 ResultWindow::ResultWindow(forms::Runtime& runtime)
     : runtime_(runtime), window_(runtime.window(kFullTestResult)) {
+  // The explanation can be scrolled from the keyboard before leaving.
+  window_.onLoad([this] { setTabOrder(window_, {QStringLiteral("Text1"), QStringLiteral("TombolTarvex2")}); });
   onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 

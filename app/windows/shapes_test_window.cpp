@@ -1,6 +1,7 @@
 #include "app/windows/shapes_test_window.h"
 
 #include "app/windows/frame_caption.h"
+#include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/window_names.h"
@@ -22,7 +23,7 @@ QString optionName(int n) { return QStringLiteral("Option%1").arg(n); }
 ShapesTestWindow::ShapesTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue)
     : runtime_(runtime), window_(runtime.window(kShapesTest)), catalogue_(catalogue) {
   window_.onLoad([this] { load(); });
-  window_.on(QStringLiteral("TombolTarvex1"), QStringLiteral("Click"), [this] { next(); });
+  onClick(window_, QStringLiteral("TombolTarvex1"), [this] { next(); });
   onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
@@ -31,6 +32,10 @@ void ShapesTestWindow::load() {
   showPicture();
   setTickBoxesVisible(true);
   setFrameCaption(window_, ShapeTestSession::captionForPicture(1));
+  QStringList tabOrder;
+  for (int n = 1; n <= 4; ++n) tabOrder << checkName(n);
+  for (int n = 1; n <= 4; ++n) tabOrder << optionName(n);
+  setTabOrder(window_, tabOrder << QStringLiteral("TombolTarvex1") << QStringLiteral("TombolTarvex2"));
 }
 
 void ShapesTestWindow::next() {

@@ -1,6 +1,7 @@
 #include "app/windows/short_test_window.h"
 
 #include "app/windows/frame_caption.h"
+#include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/window_names.h"
@@ -8,6 +9,8 @@
 #include "platform/forms/label.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/window.h"
+
+#include <QWidget>
 
 namespace tintaro::windows {
 
@@ -19,8 +22,8 @@ const QString kNext = QStringLiteral("TombolTarvex2");
 ShortTestWindow::ShortTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue)
     : runtime_(runtime), window_(runtime.window(kShortTest)), catalogue_(catalogue) {
   window_.onLoad([this] { load(); });
-  window_.on(kPrevious, QStringLiteral("Click"), [this] { previousPlate(); });
-  window_.on(kNext, QStringLiteral("Click"), [this] { nextPlate(); });
+  onClick(window_, kPrevious, [this] { previousPlate(); });
+  onClick(window_, kNext, [this] { nextPlate(); });
   onKeluar(window_, QStringLiteral("TombolTarvex3"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
@@ -29,6 +32,7 @@ void ShortTestWindow::load() {
   std::int16_t step = viewer_.currentStep();
   AturQuick(step);
   setFrameCaption(window_, viewer_.caption());
+  setTabOrder(window_, {kPrevious, kNext, QStringLiteral("TombolTarvex3")});
 }
 
 void ShortTestWindow::AturQuick(std::int16_t& angka) {
@@ -51,12 +55,24 @@ void ShortTestWindow::nextPlate() {
 
 // The buttons change before the new step is shown, as the paging rules order it.
 void ShortTestWindow::applyTurn(const PageTurn& turn) {
+  const bool pagingHadFocus = pagingButtonHasFocus();
   if (turn.previousEnabled) window_.control(kPrevious).setEnabled(*turn.previousEnabled);
   if (turn.nextEnabled) window_.control(kNext).setEnabled(*turn.nextEnabled);
+  // A paging button pressed with the keyboard may have just switched itself off (the
+  // first or the last plate): the focus goes to the other one rather than nowhere.
+  if (pagingHadFocus && !pagingButtonHasFocus()) {
+    forms::Control& other = window_.control(kPrevious).enabled() ? window_.control(kPrevious) : window_.control(kNext);
+    if (other.enabled()) other.widget()->setFocus(Qt::TabFocusReason);
+  }
   if (turn.stepChanged) {
     std::int16_t step = viewer_.currentStep();
     AturQuick(step);
   }
+}
+
+bool ShortTestWindow::pagingButtonHasFocus() {
+  const QWidget* focus = window_.widget()->focusWidget();
+  return focus && (focus == window_.control(kPrevious).widget() || focus == window_.control(kNext).widget());
 }
 
 }  // namespace tintaro::windows

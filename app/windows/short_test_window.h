@@ -29,6 +29,7 @@ class ShortTestWindow {
   void previousPlate();
   void nextPlate();
   void applyTurn(const PageTurn& turn);
+  bool pagingButtonHasFocus();
 
   forms::Runtime& runtime_;
   forms::Window& window_;

@@ -36,7 +36,8 @@ TestApplication::TestApplication(forms::Runtime& runtime)
       shapesTest_(runtime, catalogue_),
       shortTest_(runtime, catalogue_),
       about_(runtime),
-      testimonials_(runtime) {}
+      testimonials_(runtime),
+      escapeAsKeluar_(runtime, {kFullTest, kShapesTest, kAbout, kShortTest, kTestimonials, kFullTestResult}) {}
 
 void TestApplication::start() { menu_.window().show(); }
 

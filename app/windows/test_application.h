@@ -7,6 +7,7 @@
 
 #include "app/windows/full_test_window.h"
 #include "app/windows/information_windows.h"
+#include "app/windows/keyboard.h"
 #include "app/windows/main_menu.h"
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/result_window.h"
@@ -49,6 +50,7 @@ class TestApplication {
   ShortTestWindow shortTest_;
   AboutWindow about_;
   TestimonialsWindow testimonials_;
+  EscapeAsKeluar escapeAsKeluar_;  // on every window but the menu
 };
 
 }  // namespace tintaro::windows
