@@ -91,6 +91,10 @@ void FullTestWindow::switchToPathQuestion() {
   window_.control(QStringLiteral("Label4")).setVisible(false);
   window_.control(kAnswerBox).setVisible(false);
   window_.control(QStringLiteral("Label3")).setVisible(true);
+  // The focus was on the answer box or on "Cek", both gone now: it goes to "Ya".
+  QWidget* focus = window_.widget()->focusWidget();
+  if (!focus || !focus->isVisibleTo(window_.widget()))
+    window_.control(QStringLiteral("TombolTarvex2")).widget()->setFocus(Qt::TabFocusReason);
 }
 
 void FullTestWindow::giveVerdictInResultWindow() {
