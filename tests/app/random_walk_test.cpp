@@ -1,8 +1,9 @@
 // A seeded random walk through every window, as a restless user would go: clicks on
-// the visible buttons, typing, ticks, key presses, focus changes. After every step
-// exactly one window is shown and the tests' counters, plates and captions are within
-// their bounds. TINTARO_WALK_SEED repeats a failed walk; TINTARO_WALK_STEPS lengthens
-// it.
+// the visible buttons, typing, ticks, key presses (Tab, Space, Enter, Escape, digits,
+// a key held while the focus moves), focus changes and requests to close a window.
+// After every step exactly one window is shown, the focus is on nothing or on a control
+// that can take it, and the tests' counters, plates and captions are within their
+// bounds. TINTARO_WALK_SEED repeats a failed walk; TINTARO_WALK_STEPS lengthens it.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,13 @@ int counterIn(const QString& caption, int total) {
   return m.captured(1).toInt();
 }
 
+// The name of the window's control that `widget` belongs to.
+QString controlOf(forms::Window& w, const QWidget* widget) {
+  for (forms::Control* c : w.controls())
+    if (c->widget() == widget) return c->name();
+  return QString::fromLatin1(widget->metaObject()->className());
+}
+
 class Walker {
  public:
   Walker(AppDriver& driver, std::uint32_t seed) : d_(driver), random_(seed) {}
@@ -68,12 +76,14 @@ class Walker {
     const QStringList shown = d_.visibleWindows();
     if (shown.size() != 1) return QStringLiteral("(no single window)");
     forms::Window& w = d_.window(shown.front());
-    switch (pick(10)) {
+    switch (pick(12)) {
       case 0: case 1: case 2: case 3: return clickButton(w);
       case 4: return typeText(w);
       case 5: return tickBox(w);
       case 6: case 7: return pressKey(w);
-      case 8: return moveFocus(w);
+      case 8: return holdKeyWhileTabbing(w);
+      case 9: return moveFocus(w);
+      case 10: return pick(3) == 0 ? requestClose(w) : clickAnywhere(w);
       default: return clickAnywhere(w);
     }
   }
@@ -119,15 +129,52 @@ class Walker {
     return QStringLiteral("tick %1.%2").arg(w.name(), c->name());
   }
 
-  QString pressKey(forms::Window& w) {
-    static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
-                                   Qt::Key_Enter,  Qt::Key_Escape,  Qt::Key_5,     Qt::Key_Backspace,
+  Qt::Key randomKey() {
+    static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_Space,
+                                   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,  Qt::Key_0,      Qt::Key_Backspace,
                                    Qt::Key_Left,   Qt::Key_Down};
     const Qt::Key key = keys[pick(int(std::size(keys)))];
+    return key == Qt::Key_0 ? Qt::Key(Qt::Key_0 + pick(10)) : key;
+  }
+
+  // Where a key goes: the window's focus widget, or the window itself.
+  static QWidget* keyTarget(forms::Window& w) {
     QWidget* top = w.widget();
-    QWidget* target = top->focusWidget() && top->focusWidget()->isVisible() ? top->focusWidget() : top;
-    const QString what = QStringLiteral("key %1 on %2 (%3)").arg(QTest::toString(key), w.name(), target->objectName());
+    return top->focusWidget() && top->focusWidget()->isVisible() ? top->focusWidget() : top;
+  }
+
+  QString pressKey(forms::Window& w) {
+    const Qt::Key key = randomKey();
+    QWidget* target = keyTarget(w);
+    const QString what = QStringLiteral("key %1 on %2 (%3)").arg(QTest::toString(key), w.name(), controlOf(w, target));
     QTest::keyClick(target, key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return what;
+  }
+
+  // Space or Enter goes down on one control and comes up on the next one, after Tab
+  // has moved the focus (a press that starts on one button must not press another).
+  QString holdKeyWhileTabbing(forms::Window& w) {
+    const Qt::Key key = pick(2) ? Qt::Key_Space : Qt::Key_Return;
+    QWidget* down = keyTarget(w);
+    const QString what =
+        QStringLiteral("%1 held on %2 (%3) while Tab").arg(QTest::toString(key), w.name(), controlOf(w, down));
+    QTest::keyPress(down, key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The press may have left the window (Enter in the answer box on the last plate).
+    const QStringList shown = d_.visibleWindows();
+    if (shown.size() != 1) return what;
+    forms::Window& now = d_.window(shown.front());
+    QTest::keyClick(keyTarget(now), Qt::Key_Tab);
+    QTest::keyRelease(keyTarget(now), key);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return what;
+  }
+
+  // The window manager's close button, Alt+F4 or the end of the session.
+  QString requestClose(forms::Window& w) {
+    const QString what = QStringLiteral("close request to %1").arg(w.name());
+    w.widget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return what;
   }
@@ -160,6 +207,11 @@ QString brokenRule(AppDriver& d) {
   if (shown.size() != 1) return QStringLiteral("windows shown: [%1]").arg(shown.join(QLatin1Char(',')));
   const QString& name = shown.front();
   auto& app = d.app();
+
+  QWidget* top = d.window(name).widget();
+  if (const QWidget* focus = top->focusWidget();
+      focus && !(focus->isVisibleTo(top) && focus->isEnabled() && (focus->focusPolicy() & Qt::ClickFocus)))
+    return QStringLiteral("%1 keeps the focus on %2, which cannot take it").arg(name, controlOf(d.window(name), focus));
 
   if (name == QLatin1String("Form2")) {
     const tintaro::FullTestSession& s = app.fullTest().session();
