@@ -69,6 +69,7 @@ class Control {
 
  protected:
   friend class Window;
+  friend class WindowBuilder;
   Control(Window& window, Control* parent, QString name, int index);
 
   // One named property of a kind.

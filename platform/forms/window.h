@@ -28,6 +28,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/definition.h"
 #include "platform/forms/user_control.h"
+#include "platform/forms/window_properties.h"
 #include "platform/gdi/font.h"
 
 class QWidget;
@@ -45,6 +46,7 @@ class ShapeControl;
 class LineControl;
 class UserControlHost;
 class TimerControl;
+class WindowContents;
 
 // Handlers of control events. `index` is the control's index in its collection (-1 for
 // a single control); `args` are the event's arguments, which the handler may change.
@@ -94,7 +96,7 @@ class Window {
   int width() const;   // twips, from the definition
   int height() const;
   // The font the window's user controls see as their ambient font.
-  gdi::Font ambientFont() const { return ambientFont_; }
+  gdi::Font ambientFont() const { return properties_.font; }
   // The window's background colour (BackColor; the desktop's button face by default).
   gdi::OleColor backColor() const;
   // The top-level widget (loads the window).
@@ -142,25 +144,20 @@ class Window {
   WindowDefinition currentDefinition();
 
  private:
-  struct Loaded;
   class Reaper;
   class CloseFilter;
   [[noreturn]] void throwWrongKind(const Control& control) const;
-  void build(const WindowDefinition& definition);
-  void buildControl(const ControlDefinition& definition);
-  void loadUserControl(UserControlHost& host, const ControlDefinition& definition);
-  void applyWindowFlags();
   void centreOnScreen();
 
   Runtime& runtime_;
   QString name_;
-  std::unique_ptr<Loaded> loaded_;
+  std::unique_ptr<WindowContents> loaded_;
+  WindowProperties properties_;  // meaningful while loaded; the font stays after an unload
   Window* owner_ = nullptr;
   std::function<void()> loadStep_;
   std::function<void()> unloadStep_;
   std::function<void()> closeRequest_;
   std::map<std::pair<QString, QString>, std::vector<EventHandler>> handlers_;  // (lower-case control, event)
-  gdi::Font ambientFont_;
   std::vector<Reaper*> reapers_;  // unloaded controls waiting to be deleted
 };
 
