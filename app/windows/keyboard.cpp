@@ -61,7 +61,8 @@ void setTabOrder(forms::Window& window, const QStringList& stops) {
 
 EscapeAsKeluar::EscapeAsKeluar(forms::Runtime& runtime, QStringList windows)
     : runtime_(runtime), windows_(std::move(windows)) {
-  QCoreApplication::instance()->installEventFilter(this);
+  // Without an application there are no key events to watch.
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
 }
 
 // Key presses go to the widget with the focus, and the skinned buttons keep every key
