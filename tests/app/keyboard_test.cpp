@@ -35,6 +35,15 @@ void pressKey(AppDriver& d, const QString& windowName, Qt::Key key) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Presses Tab until `control` has the focus; false when Tab never reaches it.
+bool tabTo(AppDriver& d, const QString& windowName, const QString& control) {
+  for (int presses = 0; presses < 12; ++presses) {
+    if (focusedControl(d, windowName) == control) return true;
+    pressKey(d, windowName, Qt::Key_Tab);
+  }
+  return false;
+}
+
 int fullTestPlate(AppDriver& d) { return d.app().fullTest().session().plateNumber(); }
 
 // Ways to bring a window up.
@@ -196,6 +205,32 @@ TEST(PressKeyOnlyOnce, EnterConfirmingTheLastNumberIsNotTakenAsYa) {
   EXPECT_EQ(focusedControl(d, "Form2"), "TombolTarvex2");
   pressKey(d, "Form2", Qt::Key_Space);
   EXPECT_EQ(fullTestPlate(d), 27);
+}
+
+// The shapes test from the menu to its verdict: ticks with Space, the object chosen
+// with Space, "Lanjut" pressed with Enter; the verdict's message box and the way back
+// to the menu come from a key, as they do from a click.
+TEST(ShapesTestKeys, RunsToItsVerdictWithTheKeyboardAlone) {
+  AppDriver d;
+  ASSERT_TRUE(tabTo(d, "Form1", "TombolTarvex4"));
+  pressKey(d, "Form1", Qt::Key_Space);
+  ASSERT_EQ(d.visibleWindows(), QStringList({"Form4"}));
+  const std::vector<std::vector<const char*>> ticks = {{"Check1", "Check3", "Check4"}, {"Check1", "Check3"}, {"Check1", "Check3"}};
+  for (const auto& picture : ticks) {
+    for (const char* box : picture) {
+      ASSERT_TRUE(tabTo(d, "Form4", box));
+      pressKey(d, "Form4", Qt::Key_Space);
+    }
+    ASSERT_TRUE(tabTo(d, "Form4", "TombolTarvex1"));
+    pressKey(d, "Form4", Qt::Key_Return);
+  }
+  ASSERT_TRUE(tabTo(d, "Form4", "Option1"));
+  pressKey(d, "Form4", Qt::Key_Space);
+  ASSERT_TRUE(tabTo(d, "Form4", "TombolTarvex1"));
+  pressKey(d, "Form4", Qt::Key_Return);
+  EXPECT_EQ(d.messages, QStringList({QStringLiteral("Anda tidak menderita buta warna!")}));
+  EXPECT_EQ(d.visibleWindows(), QStringList({"Form1"}));
+  EXPECT_FALSE(d.isLoaded("Form4"));
 }
 
 // Paging to either end switches the pressed button off; the focus goes to the other
