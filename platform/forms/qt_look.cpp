@@ -18,6 +18,13 @@ QColor toQColor(gdi::OleColor color) {
 
 namespace {
 
+// True when Qt has the family. An installed family is found by name in Qt's list;
+// only a name that is not installed is worth asking the desktop's font matching
+// about (an alias such as "Sans Serif"), which costs as much as loading a face.
+bool hasFamily(const QString& family) {
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+}
+
 bool hasBoldFace(const QString& family) {
   const QStringList styles = QFontDatabase::styles(family);
   return std::any_of(styles.begin(), styles.end(),
@@ -29,7 +36,7 @@ bool hasBoldFace(const QString& family) {
 // it is scalable or has a strike within one point of the size.
 bool usable(const QFont& font, const QString& style, double points) {
   const QString family = font.family();
-  if (!QFontDatabase::hasFamily(family)) return true;  // Qt substitutes on its own
+  if (!hasFamily(family)) return true;  // Qt substitutes on its own
   if (!QRawFont::fromFont(font).supportsCharacter(QChar(u'A'))) return false;
   // Qt slants a face that has no italic, but it does not embolden every face that has
   // no bold: bold text asks for a family that really has a bold face.
@@ -46,7 +53,7 @@ QString scalableSubstitute(bool bold) {
   static const char* const kRegular[] = {"Tahoma", "Liberation Sans", "DejaVu Sans"};
   static const char* const kBold[] = {"DejaVu Sans", "Liberation Sans", "Tahoma"};
   for (const char* face : bold ? kBold : kRegular)
-    if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    if (hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
   return QStringLiteral("Sans Serif");
 }
 
