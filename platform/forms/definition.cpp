@@ -1,9 +1,10 @@
 #include "platform/forms/definition.h"
 #include "platform/forms/property_value.h"
 
-#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,16 +22,150 @@ DefinitionError::DefinitionError(QString window, int line, QString reason)
 
 namespace {
 
-const QRegularExpression kWindowHeader(QStringLiteral(R"(^window\s+([A-Za-z_]\w*)$)"));
-const QRegularExpression kControlHeader(
-    QStringLiteral(R"(^([A-Za-z_]\w*)(?:\((\d{1,5})\))?\s+is\s+([A-Za-z_]\w*)\s+in\s+([A-Za-z_]\w*)$)"));
-const QRegularExpression kPropertyLine(QStringLiteral(R"(^([A-Za-z_]\w*)\s*:\s*(.*)$)"));
-const QRegularExpression kDecimal(QStringLiteral(R"(^-?\d{1,19}$)"));
-const QRegularExpression kHex(QStringLiteral(R"(^0[xX]([0-9A-Fa-f]{1,8})$)"));
-const QRegularExpression kNumber(QStringLiteral(R"(^-?\d+(\.\d+)?([eE][-+]?\d+)?$)"));
-const QRegularExpression kWord(QStringLiteral(R"(^[a-z][a-z0-9_-]*$)"));
-const QRegularExpression kPicture(QStringLiteral(R"(^picture\(\s*([A-Za-z0-9_./-]*)\s*\)$)"));
-const QRegularExpression kFont(QStringLiteral(R"(^font\((.*)\)$)"));
+// The reader's patterns, matched by hand: a definition is read on every window's
+// first load, the main menu's before the program's first frame, and compiling
+// regular expressions for it would cost more than the reading itself. Spaces,
+// digits and name characters are the ASCII ones.
+
+bool isSpace(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isHexDigit(QChar c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+bool isNameStart(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
+bool isNameChar(QChar c) { return isNameStart(c) || isDigit(c); }
+
+// A cursor over one trimmed line or value.
+class Scanner {
+ public:
+  explicit Scanner(QStringView text) : text_(text) {}
+
+  bool atEnd() const { return pos_ == text_.size(); }
+  qsizetype pos() const { return pos_; }
+  QStringView rest() const { return text_.mid(pos_); }
+
+  // Skips spaces; false when there were none.
+  bool spaces() {
+    const qsizetype from = pos_;
+    while (!atEnd() && isSpace(text_[pos_])) ++pos_;
+    return pos_ > from;
+  }
+  bool literal(QStringView word) {
+    if (!text_.mid(pos_).startsWith(word)) return false;
+    pos_ += word.size();
+    return true;
+  }
+  // A name: a letter or underscore, then letters, digits and underscores.
+  bool name(QString& out) {
+    if (atEnd() || !isNameStart(text_[pos_])) return false;
+    const qsizetype from = pos_;
+    while (!atEnd() && isNameChar(text_[pos_])) ++pos_;
+    out = text_.mid(from, pos_ - from).toString();
+    return true;
+  }
+  // Characters while `accept` holds for them; how many.
+  template <typename Accept>
+  qsizetype run(Accept accept) {
+    const qsizetype from = pos_;
+    while (!atEnd() && accept(text_[pos_])) ++pos_;
+    return pos_ - from;
+  }
+
+ private:
+  QStringView text_;
+  qsizetype pos_ = 0;
+};
+
+// "window <Name>"
+bool matchWindowHeader(QStringView line, QString& name) {
+  Scanner s(line);
+  return s.literal(u"window") && s.spaces() && s.name(name) && s.atEnd();
+}
+
+// "<Name>(<index>) is <Kind> in <Parent>"; the index, up to five digits, is optional.
+struct ControlHeader {
+  QString name, index, kind, parent;
+};
+bool matchControlHeader(QStringView line, ControlHeader& header) {
+  Scanner s(line);
+  if (!s.name(header.name)) return false;
+  header.index.clear();
+  if (s.literal(u"(")) {
+    const qsizetype from = s.pos();
+    const qsizetype digits = s.run(isDigit);
+    if (digits < 1 || digits > 5) return false;
+    header.index = line.mid(from, digits).toString();
+    if (!s.literal(u")")) return false;
+  }
+  return s.spaces() && s.literal(u"is") && s.spaces() && s.name(header.kind) && s.spaces() && s.literal(u"in") &&
+         s.spaces() && s.name(header.parent) && s.atEnd();
+}
+
+// "<Key>: <value>", spaces allowed around the colon; `value` is the rest of the line.
+bool matchPropertyLine(QStringView line, QString& key, QStringView& value) {
+  Scanner s(line);
+  if (!s.name(key)) return false;
+  s.spaces();
+  if (!s.literal(u":")) return false;
+  s.spaces();
+  value = s.rest();
+  return true;
+}
+
+// -digits, up to 19 of them
+bool isDecimal(QStringView text) {
+  Scanner s(text);
+  s.literal(u"-");
+  const qsizetype digits = s.run(isDigit);
+  return digits >= 1 && digits <= 19 && s.atEnd();
+}
+
+// 0x and up to 8 hex digits; `digits` gets the digits.
+bool matchHex(QStringView text, QStringView& digits) {
+  Scanner s(text);
+  if (!(s.literal(u"0x") || s.literal(u"0X"))) return false;
+  const qsizetype from = s.pos();
+  const qsizetype count = s.run(isHexDigit);
+  digits = text.mid(from, count);
+  return count >= 1 && count <= 8 && s.atEnd();
+}
+
+// -digits, then optionally .digits, then optionally e, a sign and digits
+bool isNumber(QStringView text) {
+  Scanner s(text);
+  s.literal(u"-");
+  if (s.run(isDigit) == 0) return false;
+  if (s.literal(u".") && s.run(isDigit) == 0) return false;
+  if (s.literal(u"e") || s.literal(u"E")) {
+    if (!s.literal(u"-")) s.literal(u"+");
+    if (s.run(isDigit) == 0) return false;
+  }
+  return s.atEnd();
+}
+
+// A lower-case word such as an enumeration's value: a-z, then a-z, 0-9, _ and -.
+bool isWordChar(QChar c) { return (c >= u'a' && c <= u'z') || isDigit(c) || c == u'_' || c == u'-'; }
+bool isWord(QStringView text) {
+  return !text.isEmpty() && text[0] >= u'a' && text[0] <= u'z' && std::all_of(text.begin(), text.end(), isWordChar);
+}
+
+// "picture(<key>)", the key made of letters, digits and _ . / -
+bool matchPicture(QStringView text, QString& key) {
+  Scanner s(text);
+  if (!s.literal(u"picture(")) return false;
+  s.spaces();
+  const qsizetype from = s.pos();
+  const qsizetype count =
+      s.run([](QChar c) { return isNameChar(c) || c == u'.' || c == u'/' || c == u'-'; });
+  key = text.mid(from, count).toString();
+  s.spaces();
+  return s.literal(u")") && s.atEnd();
+}
+
+// "font(...)"; `inside` gets what is between the parentheses.
+bool matchFont(QStringView text, QString& inside) {
+  if (!text.startsWith(u"font(") || !text.endsWith(u')') || text.size() < 6) return false;
+  inside = text.mid(5, text.size() - 6).toString();
+  return true;
+}
 
 // An integer as the narrowest of int, uint and qlonglong that holds it, so that a
 // colour such as 0x8000000F stays an unsigned 32-bit value.
@@ -87,7 +222,7 @@ bool parseFont(const QString& inside, QVariant& out, QString& error) {
   }
   bool ok = false;
   font.size = rest[0].trimmed().toDouble(&ok);
-  if (!ok || !kNumber.match(rest[0].trimmed()).hasMatch() || font.size <= 0) {
+  if (!ok || !isNumber(rest[0].trimmed()) || font.size <= 0) {
     error = QStringLiteral("\"%1\" is not a point size").arg(rest[0].trimmed());
     return false;
   }
@@ -126,11 +261,11 @@ bool parseValue(const QString& text, QVariant& out, QString& error) {
     out = text == u"true";
     return true;
   }
-  if (auto m = kHex.match(text); m.hasMatch()) {
-    out = integerValue(qlonglong(m.captured(1).toULongLong(nullptr, 16)));
+  if (QStringView digits; matchHex(text, digits)) {
+    out = integerValue(qlonglong(digits.toULongLong(nullptr, 16)));
     return true;
   }
-  if (kDecimal.match(text).hasMatch()) {
+  if (isDecimal(text)) {
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
     if (!ok) {
@@ -140,7 +275,7 @@ bool parseValue(const QString& text, QVariant& out, QString& error) {
     out = integerValue(v);
     return true;
   }
-  if (kNumber.match(text).hasMatch()) {
+  if (isNumber(text)) {
     // A number too large for a double would come back as infinity, which the format
     // cannot write back.
     bool ok = false;
@@ -152,12 +287,12 @@ bool parseValue(const QString& text, QVariant& out, QString& error) {
     out = v;
     return true;
   }
-  if (auto m = kPicture.match(text); m.hasMatch()) {
-    out = QVariant::fromValue(PictureKey{m.captured(1)});
+  if (QString key; matchPicture(text, key)) {
+    out = QVariant::fromValue(PictureKey{key});
     return true;
   }
-  if (auto m = kFont.match(text); m.hasMatch()) return parseFont(m.captured(1), out, error);
-  if (kWord.match(text).hasMatch()) {
+  if (QString inside; matchFont(text, inside)) return parseFont(inside, out, error);
+  if (isWord(text)) {
     out = QVariant::fromValue(EnumWord{text});
     return true;
   }
@@ -218,6 +353,7 @@ WindowDefinition parseWindowDefinition(const QString& windowName, const QString&
   PropertyBag* bag = nullptr;
   QHash<QString, int>* linesOf = nullptr;
   QHash<QString, int> controlLines;  // "name" or "name(index)" in lower case -> line
+  QSet<QString> collections;         // lower-case names of collections
   QHash<QString, bool> containers;   // lower-case names that may be parents
   containers.insert(windowName.toLower(), true);
 
@@ -230,47 +366,48 @@ WindowDefinition parseWindowDefinition(const QString& windowName, const QString&
     auto fail = [&](const QString& reason) { throw DefinitionError(windowName, lineNo, reason); };
 
     if (!bag) {
-      const auto m = kWindowHeader.match(trimmed);
-      if (!m.hasMatch()) fail(QStringLiteral("expected the window header \"window %1\"").arg(windowName));
-      if (m.captured(1).compare(windowName, Qt::CaseInsensitive) != 0)
-        fail(QStringLiteral("the definition is for window \"%1\", not \"%2\"").arg(m.captured(1), windowName));
+      QString name;
+      if (!matchWindowHeader(trimmed, name))
+        fail(QStringLiteral("expected the window header \"window %1\"").arg(windowName));
+      if (name.compare(windowName, Qt::CaseInsensitive) != 0)
+        fail(QStringLiteral("the definition is for window \"%1\", not \"%2\"").arg(name, windowName));
       bag = &def.properties;
       linesOf = &def.propertyLines;
       continue;
     }
-    if (const auto m = kPropertyLine.match(trimmed); m.hasMatch()) {
-      const QString key = m.captured(1);
+    QString key;
+    QStringView valueText;
+    if (matchPropertyLine(trimmed, key, valueText)) {
       if (linesOf->contains(key.toLower()))
         fail(QStringLiteral("property \"%1\" is given twice (first on line %2)").arg(key).arg(linesOf->value(key.toLower())));
       QVariant value;
       QString error;
-      if (!parseValue(m.captured(2).trimmed(), value, error)) fail(QStringLiteral("%1: %2").arg(key, error));
+      if (!parseValue(valueText.trimmed().toString(), value, error)) fail(QStringLiteral("%1: %2").arg(key, error));
       bag->set(key, value);
       linesOf->insert(key.toLower(), lineNo);
       continue;
     }
-    if (const auto m = kControlHeader.match(trimmed); m.hasMatch()) {
+    if (ControlHeader header; matchControlHeader(trimmed, header)) {
       ControlDefinition c;
-      c.name = m.captured(1);
-      c.index = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
-      c.kind = m.captured(3);
-      c.parent = m.captured(4);
+      c.name = header.name;
+      c.index = header.index.isEmpty() ? -1 : header.index.toInt();
+      c.kind = header.kind;
+      c.parent = header.parent;
       c.line = lineNo;
       const QString id = (c.index < 0 ? c.name : QStringLiteral("%1(%2)").arg(c.name).arg(c.index)).toLower();
       if (controlLines.contains(id))
-        fail(QStringLiteral("control \"%1\" is defined twice (first on line %2)").arg(m.captured(0).section(u' ', 0, 0)).arg(controlLines.value(id)));
+        fail(QStringLiteral("control \"%1\" is defined twice (first on line %2)").arg(trimmed.section(u' ', 0, 0)).arg(controlLines.value(id)));
       if (c.name.compare(windowName, Qt::CaseInsensitive) == 0)
         fail(QStringLiteral("a control cannot have the window's name \"%1\"").arg(c.name));
       // A single control and a collection cannot share a name.
-      for (auto it = controlLines.begin(); it != controlLines.end(); ++it) {
-        const QString base = it.key().section(u'(', 0, 0);
-        if (base == c.name.toLower() && (c.index < 0) != !it.key().contains(u'('))
-          fail(QStringLiteral("\"%1\" is used both for a single control and for a collection").arg(c.name));
-      }
+      const QString lowerName = c.name.toLower();
+      if (c.index < 0 ? collections.contains(lowerName) : controlLines.contains(lowerName))
+        fail(QStringLiteral("\"%1\" is used both for a single control and for a collection").arg(c.name));
       if (!containers.contains(c.parent.toLower()))
         fail(QStringLiteral("parent \"%1\" of \"%2\" is not the window or a control defined above").arg(c.parent, c.name));
       controlLines.insert(id, lineNo);
-      if (c.index < 0) containers.insert(c.name.toLower(), true);
+      if (c.index < 0) containers.insert(lowerName, true);
+      else collections.insert(lowerName);
       def.controls.push_back(std::move(c));
       bag = &def.controls.back().properties;
       linesOf = &def.controls.back().propertyLines;

@@ -169,7 +169,8 @@ TEST_F(DefinitionTest, ALoadedWindowWritesBackItsDefinition) {
 TEST_F(DefinitionTest, ValuesKeepTheirTypes) {
   const auto def = forms::parseWindowDefinition(QStringLiteral("W"), QStringLiteral(
       "# comment\nwindow W\n\nA is Label in W\n  Big: 0x8000000F\n  Small: 0x10\n  Neg: -15\n"
-      "  Size: 8.25\n  On: true\n  Word: center\n  Huge: 99999999999\n"));
+      "  Size: 8.25\n  On: true\n  Word: center\n  Huge: 99999999999\n  Longest: -1234567890123456789\n"
+      "  TooLong: 12345678901234567890\n  Tiny: -1.5e-3\n"));
   const forms::PropertyBag& bag = def.controls.at(0).properties;
   EXPECT_EQ(bag.read(QStringLiteral("big"), {}).typeId(), QMetaType::UInt);
   EXPECT_EQ(bag.read(QStringLiteral("big"), {}).toUInt(), 0x8000000Fu);
@@ -179,8 +180,62 @@ TEST_F(DefinitionTest, ValuesKeepTheirTypes) {
   EXPECT_EQ(bag.read(QStringLiteral("On"), {}), QVariant(true));
   EXPECT_EQ(bag.read(QStringLiteral("Word"), {}).value<forms::EnumWord>().word, QStringLiteral("center"));
   EXPECT_EQ(bag.read(QStringLiteral("Huge"), {}).typeId(), QMetaType::LongLong);
+  EXPECT_EQ(bag.read(QStringLiteral("Longest"), {}), QVariant(qlonglong(-1234567890123456789)));
+  EXPECT_EQ(bag.read(QStringLiteral("TooLong"), {}), QVariant(12345678901234567890.0)) << "20 digits read as a number";
+  EXPECT_EQ(bag.read(QStringLiteral("Tiny"), {}), QVariant(-1.5e-3));
   EXPECT_EQ(def.controls.at(0).lineOf(QStringLiteral("size")), 8);
 }
+
+// Where each line's pattern ends: the spaces it allows, the lengths it caps, the
+// parts it needs.
+struct GrammarCase {
+  const char* what;
+  const char* text;
+  bool read;
+};
+
+class DefinitionGrammar : public ::testing::TestWithParam<GrammarCase> {};
+
+TEST_P(DefinitionGrammar, ReadsOrRejectsTheLine) {
+  const GrammarCase& c = GetParam();
+  bool read = true;
+  try {
+    forms::parseWindowDefinition(QStringLiteral("Demo"), QString::fromUtf8(c.text));
+  } catch (const DefinitionError&) {
+    read = false;
+  }
+  EXPECT_EQ(read, c.read) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DefinitionGrammar,
+    ::testing::Values(
+        GrammarCase{"header_tab", "window\tDemo\n", true}, GrammarCase{"header_glued", "windowDemo\n", false},
+        GrammarCase{"header_trailing_word", "window Demo x\n", false},
+        GrammarCase{"control_spaces", "window Demo\nA\tis \v Label  in\fDemo\n", true},
+        GrammarCase{"control_index_five_digits", "window Demo\nA(00012) is Label in Demo\n", true},
+        GrammarCase{"control_index_six_digits", "window Demo\nA(123456) is Label in Demo\n", false},
+        GrammarCase{"control_index_empty", "window Demo\nA() is Label in Demo\n", false},
+        GrammarCase{"control_index_spaced", "window Demo\nA( 1) is Label in Demo\n", false},
+        GrammarCase{"control_is_glued", "window Demo\nA isLabel in Demo\n", false},
+        GrammarCase{"control_name_digit_first", "window Demo\n9A is Label in Demo\n", false},
+        GrammarCase{"control_trailing_word", "window Demo\nA is Label in Demo now\n", false},
+        GrammarCase{"key_spaced_colon", "window Demo\n  Width \t:  1\n", true},
+        GrammarCase{"key_without_colon", "window Demo\n  Width 1\n", false},
+        GrammarCase{"key_with_dash", "window Demo\n  Wid-th: 1\n", false},
+        GrammarCase{"number_point_without_digits", "window Demo\n  X: 1.\n", false},
+        GrammarCase{"number_without_leading_digit", "window Demo\n  X: .5\n", false},
+        GrammarCase{"number_exponent_without_digits", "window Demo\n  X: 1e+\n", false},
+        GrammarCase{"number_plus_sign", "window Demo\n  X: +1\n", false},
+        GrammarCase{"hex_without_digits", "window Demo\n  X: 0x\n", false},
+        GrammarCase{"hex_upper_x", "window Demo\n  X: 0X1f\n", true},
+        GrammarCase{"picture_spaced", "window Demo\n  X: picture( a/b.c-d_9 )\n", true},
+        GrammarCase{"picture_two_words", "window Demo\n  X: picture(a b)\n", false},
+        GrammarCase{"font_trailing_text", "window Demo\n  X: font(\"Tahoma\", 8)x\n", false},
+        GrammarCase{"word_with_dash_and_digit", "window Demo\n  X: top-left_2\n", true},
+        GrammarCase{"word_capitalised", "window Demo\n  X: Center\n", false},
+        GrammarCase{"word_non_ascii", "window Demo\n  X: caf\u00e9\n", false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct ErrorCase {
   const char* what;
