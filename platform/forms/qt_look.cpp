@@ -37,10 +37,11 @@ bool hasBoldFace(const QString& family) {
 bool usable(const QFont& font, const QString& style, double points) {
   const QString family = font.family();
   if (!hasFamily(family)) return true;  // Qt substitutes on its own
-  if (!QRawFont::fromFont(font).supportsCharacter(QChar(u'A'))) return false;
   // Qt slants a face that has no italic, but it does not embolden every face that has
-  // no bold: bold text asks for a family that really has a bold face.
+  // no bold: bold text asks for a family that really has a bold face. Checked first,
+  // as it needs only the font list, where the glyph check below loads the face.
   if (font.bold() && !hasBoldFace(family)) return false;
+  if (!QRawFont::fromFont(font).supportsCharacter(QChar(u'A'))) return false;
   if (QFontDatabase::isSmoothlyScalable(family, style)) return true;
   for (int size : QFontDatabase::pointSizes(family, style))
     if (std::abs(size - points) <= 1.0) return true;
