@@ -21,9 +21,6 @@ constexpr std::int16_t kPointerCustom = 99;
 Tombol::Tombol() : forms::UserControl(QString::fromLatin1(kClassName)) {
   overTimer_.setInterval(kOverTimerMilliseconds);
   QObject::connect(&overTimer_, &QTimer::timeout, [this] { overTimerTick(); });
-  // Off a window (tests, tools) size changes reach the control directly; a host
-  // replaces this with its own wiring.
-  surface().onResize = [this] { resized(); };
 }
 
 Tombol::~Tombol() = default;

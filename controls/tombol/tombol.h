@@ -141,6 +141,8 @@ class Tombol : public forms::UserControl {
   void readProperties(const forms::PropertyBag& bag) override;
   void writeProperties(forms::PropertyBag& bag) const override;
   void resized() override;
+  // Off a window (tests, tools) every size change reaches the button at once too.
+  bool resizedOnEverySizeChange() const override { return true; }
   void shown() override;
   void hidden() override;
   void ambientChanged() override;

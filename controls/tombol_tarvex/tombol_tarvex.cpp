@@ -11,10 +11,7 @@ constexpr int kOverflowError = 6;
 }
 
 TombolTarvex::TombolTarvex()
-    : forms::UserControl(QString::fromLatin1(kClassName)), font_(std::make_shared<gdi::Font>(surface().font())) {
-  // A size change (also one made by the repaint itself) repaints at once.
-  surface().onResize = [this] { resized(); };
-}
+    : forms::UserControl(QString::fromLatin1(kClassName)), font_(std::make_shared<gdi::Font>(surface().font())) {}
 
 // --- setters -------------------------------------------------------------------------
 // Every setter stores, tells the host, applies presets (only style and theme have

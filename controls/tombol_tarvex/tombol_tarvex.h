@@ -128,6 +128,8 @@ class TombolTarvex : public forms::UserControl {
   void readProperties(const forms::PropertyBag& bag) override;
   void writeProperties(forms::PropertyBag& bag) const override;
   void resized() override { repaint(); }
+  // A size change (also one made by the repaint itself) repaints at once.
+  bool resizedOnEverySizeChange() const override { return true; }
   void shown() override { repaint(); }
   void paintRequested() override { repaint(); }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr gdi::Untranslatable kUntranslatable = gdi::Untranslatable::Unchanged;
 }  // namespace
 
-ControlSurface::ControlSurface() : dc_(image_) {
+ControlSurface::ControlSurface(UserControl* owner) : dc_(image_), owner_(owner) {
   dc_.setBkMode(gdi::BkMode::Transparent);  // text on a control surface never fills its background
   syncDcColours();
 }
@@ -29,7 +29,7 @@ void ControlSurface::setSizeTwips(int widthTwips, int heightTwips) {
   widthTwips_ = widthTwips;
   heightTwips_ = heightTwips;
   if (site_) site_->sizeChanged();
-  if (onResize) onResize();
+  if (owner_) owner_->surfaceResized();
 }
 
 void ControlSurface::cls() {

@@ -19,6 +19,7 @@
 namespace forms {
 
 class ControlSite;
+class UserControl;
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -36,13 +37,16 @@ struct CursorPicture {
 
 class ControlSurface {
  public:
-  ControlSurface();
+  // `owner` is the control the surface belongs to: it hears of every size change.
+  explicit ControlSurface(UserControl* owner = nullptr);
   ControlSurface(const ControlSurface&) = delete;
   ControlSurface& operator=(const ControlSurface&) = delete;
 
   // --- size ---------------------------------------------------------------------
   // Size of the control in twips (the extender's Width and Height). Changing it
-  // resizes the image and, when `onResize` is set, calls it at once (re-entrantly).
+  // resizes the image, tells the site (which places the control's widget) and then the
+  // owning control, whose resized() runs at once when its site says so (re-entrantly,
+  // when the control resizes itself while painting).
   int widthTwips() const { return widthTwips_; }
   int heightTwips() const { return heightTwips_; }
   // Throws ControlError kOutOfMemoryError, keeping the old size, when the image
@@ -52,7 +56,6 @@ class ControlSurface {
   void setSizePixels(int width, int height) { setSizeTwips(width * kTwipsPerPixel, height * kTwipsPerPixel); }
   double scaleWidth() const { return widthTwips_ / double(kTwipsPerPixel); }
   double scaleHeight() const { return heightTwips_ / double(kTwipsPerPixel); }
-  std::function<void()> onResize;
 
   // --- image and device context -----------------------------------------------------
   gdi::Surface& image() { return image_; }
@@ -137,6 +140,7 @@ class ControlSurface {
   QString accessKeys_;
   std::optional<gdi::Region> windowRegion_;
   ControlSite* site_ = nullptr;
+  UserControl* owner_ = nullptr;
 };
 
 }  // namespace forms

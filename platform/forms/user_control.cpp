@@ -2,13 +2,19 @@
 
 namespace forms {
 
-UserControl::UserControl(QString className) : className_(std::move(className)) {}
+UserControl::UserControl(QString className) : className_(std::move(className)), surface_(this) {}
 UserControl::~UserControl() = default;
 
 void UserControl::setSite(ControlSite* site) {
   site_ = site;
   surface_.setSite(site);
 }
+
+void UserControl::surfaceResized() {
+  if (site_ ? site_->runsResized(*this) : resizedOnEverySizeChange()) resized();
+}
+
+bool ControlSite::runsResized(const UserControl& control) const { return control.resizedOnEverySizeChange(); }
 
 bool ControlSite::cursorOverControl(const ControlSurface& surface) const {
   const gdi::Point p = screenToClient(cursorPosScreen());

@@ -85,6 +85,9 @@ class ControlSite {
   virtual void mousePointerChanged() {}
   // The surface's access keys changed (the host listens for the new ones).
   virtual void accessKeysChanged() {}
+  // Whether a size change of the control's surface runs its resized() now. By default
+  // the control's own wish (UserControl::resizedOnEverySizeChange()).
+  virtual bool runsResized(const UserControl& control) const;
   // WindowFromPoint(GetCursorPos()) is the control's own window. By default: the
   // pointer lies on the surface (inside its window region, when it has one).
   virtual bool cursorOverControl(const ControlSurface& surface) const;
@@ -168,7 +171,14 @@ class UserControl {
   virtual void initProperties() {}
   virtual void readProperties(const PropertyBag& bag) { (void)bag; }
   virtual void writeProperties(PropertyBag& bag) const { (void)bag; }
+  // Runs after a size change of the surface when the site says so (runsResized);
+  // a host also runs it once after loading the properties.
   virtual void resized() {}
+  // Whether every size change runs resized() at once where the site leaves it to the
+  // control (off a window: tests, tools; on a window until it has loaded the control).
+  // A control that lays itself out on every size change, also one it makes itself
+  // while painting, says yes.
+  virtual bool resizedOnEverySizeChange() const { return false; }
   virtual void shown() {}
   virtual void paintRequested() {}
   virtual void hidden() {}
@@ -224,6 +234,10 @@ class UserControl {
   }
 
  private:
+  friend class ControlSurface;
+  // The one way a size change of the surface reaches resized().
+  void surfaceResized();
+
   QString className_;
   ControlSurface surface_;
   ControlSite* site_ = nullptr;

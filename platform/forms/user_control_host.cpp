@@ -33,7 +33,6 @@ UserControlHost::UserControlHost(Window& window, Control* parent, QString name, 
 UserControlHost::~UserControlHost() {
   detach();
   control_->terminated();
-  control_->surface().onResize = nullptr;
   control_->setSite(nullptr);
 }
 
@@ -46,19 +45,10 @@ void UserControlHost::detach() {
 
 QWidget* UserControlHost::widget() const { return widget_; }
 
-void UserControlHost::wireResize() {
-  // From now on every size change runs the control's resized(), at once and
-  // re-entrantly when the control resizes itself while painting.
-  control_->surface().onResize = [this] {
-    if (!detached_) control_->resized();
-  };
-}
-
 void UserControlHost::loadFrom(const PropertyBag& bag) {
   control_->readProperties(bag);
   loaded_ = true;
   applyCursor();
-  wireResize();
   control_->resized();
 }
 
@@ -66,13 +56,19 @@ void UserControlHost::initNew() {
   control_->initProperties();
   loaded_ = true;
   applyCursor();
-  wireResize();
   control_->resized();
 }
 
 void UserControlHost::resize(int widthTwips, int heightTwips) {
   // The surface is the truth for the size; sizeChanged() places the widget.
   control_->surface().setSizeTwips(widthTwips, heightTwips);
+}
+
+// Once loaded, every size change runs the control's resized(); before that the
+// control's own wish holds (the load runs resized() itself); after the unload none.
+bool UserControlHost::runsResized(const UserControl& control) const {
+  if (detached_) return false;
+  return loaded_ || ControlSite::runsResized(control);
 }
 
 void UserControlHost::sizeChanged() {

@@ -71,6 +71,7 @@ class UserControlHost : public Control, public ControlSite {
   void refresh() override;
   void windowRegionChanged(bool redraw) override;
   void sizeChanged() override;
+  bool runsResized(const UserControl& control) const override;
   void setCapture() override;
   void releaseCapture() override;
   bool hasCapture() const override;
@@ -98,7 +99,6 @@ class UserControlHost : public Control, public ControlSite {
   // The surface's own mouse pointer on the widget.
   void applyCursor();
   void resetCursorUnlessCaptured();
-  void wireResize();
 
   std::unique_ptr<UserControl> control_;
   Widget* widget_;

@@ -337,6 +337,25 @@ TEST_F(HostTest, AControlThatResizesItselfIsResizedOnTheWindowAtOnce) {
   EXPECT_EQ(host.width(), 900);
 }
 
+// Off a window the control decides whether a size change runs resized(); a host
+// runs it from the load on whatever the control wishes, and never after the unload.
+TEST(SizeChanges, OffAWindowTheControlDecides) {
+  for (const bool wish : {false, true}) {
+    RecordingControl control;
+    control.resizedOnEveryChange = wish;
+    control.surface().setSizePixels(10, 10);
+    EXPECT_EQ(control.log, wish ? QStringList{"resized 10x10"} : QStringList{}) << "wish " << wish;
+  }
+}
+
+TEST_F(HostTest, AnUnloadedControlIsNoLongerResized) {
+  forms::UserControlHost& host = window().userControl(QStringLiteral("R"));
+  r->resizedOnEveryChange = true;
+  host.detach();
+  host.resize(1200, 1200);
+  EXPECT_EQ(r->log, QStringList());
+}
+
 TEST_F(HostTest, RaisedEventsReachTheWindowWithArgumentsByReference) {
   window().on(QStringLiteral("R"), QStringLiteral("Change"), [](forms::EventArgs& args) { args[0] = 42; });
   int indexSeen = -5;

@@ -21,6 +21,9 @@ class RecordingControl : public forms::UserControl {
   bool captureOnPress = false;
   // When set, the first repaint changes the control's own size to this (pixels).
   int growTo = 0;
+  // Whether every size change runs resized() where no host decides.
+  bool resizedOnEveryChange = false;
+  bool resizedOnEverySizeChange() const override { return resizedOnEveryChange; }
 
   QVariant property(const QString& name) const override;
   bool setProperty(const QString& name, const QVariant& value) override;

@@ -17,13 +17,7 @@ const std::vector<std::pair<QString, Factory>>& factories() {
   static const std::vector<std::pair<QString, Factory>> table = {
       {QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); }},
       {QStringLiteral("Tombol"), [] { return std::make_unique<tombol::Tombol>(); }},
-      // The frame paints when it is resized, as a window's host wires it; it ignores paint requests.
-      {QStringLiteral("XPFrame"),
-       [] {
-         auto frame = std::make_unique<xpframe::XPFrame>();
-         frame->surface().onResize = [f = frame.get()] { f->resized(); };
-         return frame;
-       }},
+      {QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); }},
   };
   return table;
 }

@@ -137,6 +137,9 @@ class ToolSite : public forms::ControlSite {
   void refresh() override {}
   void windowRegionChanged(bool) override {}
   void sizeChanged() override {}
+  // Every size change runs the control's resized(), as on a window once it has loaded
+  // the control (the frame paints only then).
+  bool runsResized(const forms::UserControl&) const override { return true; }
   void setCapture() override { captured = true; }
   void releaseCapture() override { captured = false; }
   bool hasCapture() const override { return captured; }
