@@ -55,7 +55,7 @@ void ImageControl::setPicture(const gdi::Picture& picture) {
 }
 
 void ImageControl::setPictureKey(const QString& key) {
-  setPicture(key.isEmpty() ? QImage() : Runtime::current().picture(key));
+  setPicture(key.isEmpty() ? QImage() : window().runtime().picture(key));
   pictureKey_ = key;
 }
 

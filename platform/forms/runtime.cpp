@@ -1,20 +1,18 @@
 #include "platform/forms/runtime.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/forms/mouse_input.h"
 #include "platform/forms/user_control_accessible.h"
-#include "platform/forms/user_control_host.h"
 
 namespace forms {
 
@@ -22,53 +20,7 @@ namespace {
 Runtime* currentRuntime = nullptr;
 }
 
-// Watches every mouse event of the program: remembers where the pointer was last
-// seen (the cursor position the controls ask for), and while a control holds the
-// mouse capture sends it the mouse events meant for any other widget, in its own
-// coordinates, as the desktop does for the window that holds the capture.
-class Runtime::MouseFilter : public QObject {
- public:
-  explicit MouseFilter(Runtime& runtime) : runtime_(runtime) {}
-  QPoint lastPos;
-  bool seen = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // Once the pointer has left a window, only the platform knows where it is.
-    if (event->type() == QEvent::Leave && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-      seen = false;
-      return false;
-    }
-    switch (event->type()) {
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-        break;
-      default:
-        return false;
-    }
-    if (!watched->isWidgetType()) return false;
-    auto* me = static_cast<QMouseEvent*>(event);
-    lastPos = me->globalPosition().toPoint();
-    seen = true;
-    UserControlHost* holder = runtime_.captureHolder();
-    QWidget* target = holder ? holder->widget() : nullptr;
-    if (!target || watched == target || redirecting_) return false;
-    QMouseEvent copy(me->type(), target->mapFromGlobal(me->globalPosition()), me->globalPosition(), me->button(),
-                     me->buttons(), me->modifiers());
-    redirecting_ = true;
-    QCoreApplication::sendEvent(target, &copy);
-    redirecting_ = false;
-    return true;
-  }
-
- private:
-  Runtime& runtime_;
-  bool redirecting_ = false;
-};
-
-Runtime::Runtime() : mouseFilter_(std::make_unique<MouseFilter>(*this)) {
+Runtime::Runtime() : mouse_(std::make_unique<MouseInput>()) {
   currentRuntime = this;
   installUserControlAccessibility();
   definitionSource_ = [](const QString& name) {
@@ -76,17 +28,13 @@ Runtime::Runtime() : mouseFilter_(std::make_unique<MouseFilter>(*this)) {
     if (!file.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(file.readAll());
   };
-  if (qApp) {
-    qApp->installEventFilter(mouseFilter_.get());
-    // The program ends only when asked to; hiding its last window does not end it.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-  }
+  // The program ends only when asked to; hiding its last window does not end it.
+  if (qApp) QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 Runtime::~Runtime() {
-  capture_ = nullptr;
+  mouse_->setCaptureHolder(nullptr);
   windows_.clear();
-  if (qApp) qApp->removeEventFilter(mouseFilter_.get());
   if (currentRuntime == this) currentRuntime = nullptr;
 }
 
@@ -206,21 +154,6 @@ void Runtime::end(int status) {
   std::_Exit(status);
 }
 
-void Runtime::setCaptureHolder(UserControlHost* host) {
-  if (capture_ == host) return;
-  if (capture_ && capture_->widget() && QWidget::mouseGrabber() == capture_->widget()) capture_->widget()->releaseMouse();
-  capture_ = host;
-  // On a desktop the grab also brings the moves outside the program's windows; the
-  // off-screen platform of the tests has no pointer to grab.
-  if (capture_ && capture_->widget() && capture_->widget()->isVisible() &&
-      QGuiApplication::platformName() != QStringLiteral("offscreen"))
-    capture_->widget()->grabMouse();
-}
-
-void Runtime::releaseCaptureOf(UserControlHost* host) {
-  if (capture_ == host) setCaptureHolder(nullptr);
-}
-
-QPoint Runtime::lastCursorPos() const { return mouseFilter_->seen ? mouseFilter_->lastPos : QCursor::pos(); }
+UserControlHost* Runtime::captureHolder() const { return mouse_->captureHolder(); }
 
 }  // namespace forms

@@ -22,6 +22,7 @@ class QObject;
 
 namespace forms {
 
+class MouseInput;
 class UserControlHost;
 
 using ControlFactory = std::function<std::unique_ptr<UserControl>()>;
@@ -106,15 +107,14 @@ class Runtime {
     }
   }
 
-  // --- mouse capture (used by the user-control hosts) ---------------------------------------
-  UserControlHost* captureHolder() const { return capture_; }
-  void setCaptureHolder(UserControlHost* host);
-  void releaseCaptureOf(UserControlHost* host);  // no-op unless `host` holds it
-  // The last mouse position seen by any window, in screen pixels.
-  QPoint lastCursorPos() const;
+  // --- the mouse ---------------------------------------------------------------------------
+  // Where the pointer is, who holds the capture, and the path of mouse events to the
+  // hosted controls (mouse_input.h).
+  MouseInput& mouseInput() { return *mouse_; }
+  const MouseInput& mouseInput() const { return *mouse_; }
+  UserControlHost* captureHolder() const;
 
  private:
-  class MouseFilter;
   std::map<QString, std::unique_ptr<Window>> windows_;  // by lower-case name
   std::map<QString, QString> definitions_;
   std::function<QString(const QString&)> definitionSource_;
@@ -125,8 +125,7 @@ class Runtime {
   bool userMode_ = true;
   std::function<void(const QString&)> messageHook_;
   std::function<void(int)> endHook_;
-  UserControlHost* capture_ = nullptr;
-  std::unique_ptr<MouseFilter> mouseFilter_;
+  std::unique_ptr<MouseInput> mouse_;
 };
 
 // The current runtime (Runtime::current()).

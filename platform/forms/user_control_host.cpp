@@ -1,13 +1,11 @@
 #include "platform/forms/user_control_host.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QDrag>
 #include <QKeySequence>
-#include <QPixmap>
 #include <QShortcut>
 
 #include "platform/forms/drag_and_drop.h"
+#include "platform/forms/mouse_input.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/user_control_widget.h"
 #include "platform/forms/window.h"
@@ -39,7 +37,7 @@ UserControlHost::~UserControlHost() {
 void UserControlHost::detach() {
   if (detached_) return;
   detached_ = true;
-  Runtime::current().releaseCaptureOf(this);
+  runtime().mouseInput().releaseCaptureOf(this);
   if (widget_) widget_->host = nullptr;
 }
 
@@ -48,14 +46,14 @@ QWidget* UserControlHost::widget() const { return widget_; }
 void UserControlHost::loadFrom(const PropertyBag& bag) {
   control_->readProperties(bag);
   loaded_ = true;
-  applyCursor();
+  MouseInput::showSurfacePointer(*this);
   control_->resized();
 }
 
 void UserControlHost::initNew() {
   control_->initProperties();
   loaded_ = true;
-  applyCursor();
+  MouseInput::showSurfacePointer(*this);
   control_->resized();
 }
 
@@ -114,7 +112,7 @@ AmbientProperties UserControlHost::ambient() const {
   AmbientProperties a;
   a.displayName = displayName();
   a.font = window().ambientFont();
-  a.userMode = Runtime::current().userMode();
+  a.userMode = runtime().userMode();
   return a;
 }
 
@@ -138,19 +136,21 @@ void UserControlHost::windowRegionChanged(bool redraw) {
   if (redraw) widget_->update();
 }
 
+Runtime& UserControlHost::runtime() const { return window().runtime(); }
+
 void UserControlHost::setCapture() {
-  if (!detached_) Runtime::current().setCaptureHolder(this);
+  if (!detached_) runtime().mouseInput().setCaptureHolder(this);
 }
 
 void UserControlHost::releaseCapture() {
   // ReleaseCapture frees the mouse whichever window holds it.
-  Runtime::current().setCaptureHolder(nullptr);
+  runtime().mouseInput().setCaptureHolder(nullptr);
 }
 
-bool UserControlHost::hasCapture() const { return Runtime::current().captureHolder() == this; }
+bool UserControlHost::hasCapture() const { return runtime().mouseInput().captureHolder() == this; }
 
 gdi::Point UserControlHost::cursorPosScreen() const {
-  const QPoint p = Runtime::current().lastCursorPos();
+  const QPoint p = runtime().mouseInput().cursorPos();
   return {p.x(), p.y()};
 }
 
@@ -160,59 +160,12 @@ gdi::Point UserControlHost::screenToClient(gdi::Point screen) const {
   return {p.x(), p.y()};
 }
 
-namespace {
-QCursor cursorFor(CursorKind kind, const gdi::Picture& icon) {
-  switch (int(kind)) {
-    case 0: return QCursor();
-    case 1: return QCursor(Qt::ArrowCursor);
-    case 2: return QCursor(Qt::CrossCursor);
-    case 3: return QCursor(Qt::IBeamCursor);
-    case 5:
-    case 15: return QCursor(Qt::SizeAllCursor);
-    case 6: return QCursor(Qt::SizeBDiagCursor);
-    case 7: return QCursor(Qt::SizeVerCursor);
-    case 8: return QCursor(Qt::SizeFDiagCursor);
-    case 9: return QCursor(Qt::SizeHorCursor);
-    case 10: return QCursor(Qt::UpArrowCursor);
-    case 11: return QCursor(Qt::WaitCursor);
-    case 12: return QCursor(Qt::ForbiddenCursor);
-    case 13: return QCursor(Qt::BusyCursor);
-    case 14: return QCursor(Qt::WhatsThisCursor);
-    case 32649: return QCursor(Qt::PointingHandCursor);
-    case 99:
-      if (icon) return QCursor(QPixmap::fromImage(icon->toImage()), 0, 0);
-      return QCursor();
-    default: return QCursor();
-  }
-}
-}  // namespace
-
 // SetCursor: the pointer changes now and stays until the next mouse move or press
 // over the control that the control does not capture, when the surface's own mouse
-// pointer applies again. The desktop resets the cursor on every move, except for the
-// window that holds the capture: a hand cursor set while hovering a control that has
-// captured the mouse stays while the pointer moves over it.
-void UserControlHost::setCursor(CursorKind kind) {
-  if (!detached_ && widget_) widget_->setCursor(cursorFor(kind, {}));
-}
+// pointer applies again (mouse_input.h).
+void UserControlHost::setCursor(CursorKind kind) { MouseInput::showPointer(*this, kind); }
 
-void UserControlHost::resetCursorUnlessCaptured() {
-  if (!hasCapture()) applyCursor();
-}
-
-void UserControlHost::applyCursor() {
-  if (!widget_) return;
-  const ControlSurface& s = control_->surface();
-  if (s.mousePointer() == CursorKind::Default)
-    widget_->unsetCursor();
-  else if (s.mousePointer() == CursorKind::Custom && s.cursorPicture())
-    widget_->setCursor(QCursor(QPixmap::fromImage(s.cursorPicture()->image), s.cursorPicture()->hotSpot.x,
-                               s.cursorPicture()->hotSpot.y));
-  else
-    widget_->setCursor(cursorFor(s.mousePointer(), s.mouseIcon()));
-}
-
-void UserControlHost::mousePointerChanged() { applyCursor(); }
+void UserControlHost::mousePointerChanged() { MouseInput::showSurfacePointer(*this); }
 
 // The control is the source: it may offer formats and narrow the allowed effects
 // (none cancels), fills in offered formats on demand, hears every change of the effect
@@ -251,7 +204,7 @@ void UserControlHost::enabledChanged() {
   widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
   if (!on) {
     if (widget_->hasFocus()) widget_->clearFocus();
-    Runtime::current().releaseCaptureOf(this);
+    runtime().mouseInput().releaseCaptureOf(this);
   }
 }
 
@@ -266,7 +219,7 @@ void UserControlHost::accessKeysChanged() {
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, widget_, [this] {
       if (!detached_ && loaded_ && control_->surface().enabled())
-        Runtime::current().guarded([&] { control_->accessKeyPressed(); });
+        runtime().guarded([&] { control_->accessKeyPressed(); });
     });
     accessShortcuts_.push_back(shortcut);
   }
@@ -275,16 +228,7 @@ void UserControlHost::accessKeysChanged() {
 // The widget under the pointer is this control's own (its mask and the see-through
 // holes decide, as they decide where mouse input goes).
 bool UserControlHost::cursorOverControl(const ControlSurface&) const {
-  if (detached_ || !widget_ || !widget_->isVisible()) return false;
-  const QPoint pos = Runtime::current().lastCursorPos();
-  // A window may hang over the edge of the screen; there the platform knows no window
-  // under the pointer, but the pointer can still be on ours.
-  if (!QGuiApplication::screenAt(pos)) {
-    QWidget* top = widget_->window();
-    const QPoint local = top->mapFromGlobal(pos);
-    return top->rect().contains(local) && top->childAt(local) == widget_;
-  }
-  return QApplication::widgetAt(pos) == widget_;
+  return runtime().mouseInput().cursorOverControl(*this);
 }
 
 // The container's device context carries its own colours: a hosted control's surface

@@ -24,6 +24,8 @@
 
 namespace forms {
 
+class Runtime;
+
 class UserControlHost : public Control, public ControlSite {
  public:
   // Takes ownership of `control`.
@@ -96,9 +98,8 @@ class UserControlHost : public Control, public ControlSite {
 
  private:
   friend class Widget;
-  // The surface's own mouse pointer on the widget.
-  void applyCursor();
-  void resetCursorUnlessCaptured();
+  friend class MouseInput;  // delivers the mouse to the control
+  Runtime& runtime() const;  // the runtime of the control's window
 
   std::unique_ptr<UserControl> control_;
   Widget* widget_;

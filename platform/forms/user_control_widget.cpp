@@ -9,30 +9,12 @@
 #include <QPainter>
 
 #include "platform/forms/drag_and_drop.h"
+#include "platform/forms/mouse_input.h"
 #include "platform/forms/runtime.h"
 
 namespace forms {
 
 namespace {
-
-short buttonCode(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return mouse::kLeft;
-    case Qt::RightButton: return mouse::kRight;
-    case Qt::MiddleButton: return mouse::kMiddle;
-    default: return 0;
-  }
-}
-
-short buttonsCode(Qt::MouseButtons b) {
-  return short((b & Qt::LeftButton ? mouse::kLeft : 0) | (b & Qt::RightButton ? mouse::kRight : 0) |
-               (b & Qt::MiddleButton ? mouse::kMiddle : 0));
-}
-
-short shiftCode(Qt::KeyboardModifiers m) {
-  return short((m & Qt::ShiftModifier ? shift::kShift : 0) | (m & Qt::ControlModifier ? shift::kCtrl : 0) |
-               (m & Qt::AltModifier ? shift::kAlt : 0));
-}
 
 // Qt's key to the desktop's virtual-key code that key handlers receive.
 short keyCode(const QKeyEvent& e) {
@@ -139,8 +121,9 @@ bool UserControlHost::Widget::hitsControl(QPoint local) const {
 // Every delivery to the control goes through here; an error the control or a window
 // handler throws is reported instead of running into Qt's event loop.
 bool UserControlHost::Widget::event(QEvent* e) {
+  if (!host) return QWidget::event(e);  // nothing reaches the control any more
   bool handled = false;
-  Runtime::current().guarded([&] { handled = QWidget::event(e); });
+  host->runtime().guarded([&] { handled = QWidget::event(e); });
   return handled;
 }
 
@@ -154,55 +137,11 @@ void UserControlHost::Widget::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, host->control_->surface().composedImage());
 }
 
-// Press, release, click; and for a double click: press, release, click, double
-// click, release. Qt gives a widget the second press of a double click only as the
-// double-click event, which is the order wanted for the left button. Only the left
-// button clicks, so a quick second press of another button is an ordinary press.
-void UserControlHost::Widget::mousePressEvent(QMouseEvent* e) {
-  if (!acceptsInput()) return;  // swallowed: a disabled control gets no input
-  const short button = buttonCode(e->button());
-  host->resetCursorUnlessCaptured();
-  if (button == mouse::kLeft) clickArmed_ = true;
-  control()->mouseDown(button, shiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
-}
-
-void UserControlHost::Widget::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (!acceptsInput()) return;
-  if (e->button() != Qt::LeftButton) {
-    mousePressEvent(e);
-    return;
-  }
-  clickArmed_ = false;
-  // A control that takes the mouse on a double click treats it as a new press: its
-  // release then ends in a click, as for a single click.
-  const bool heldBefore = host->hasCapture();
-  control()->dblClick();
-  if (host && !heldBefore && host->hasCapture()) clickArmed_ = true;
-}
-
-void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) {
-  if (!acceptsInput()) return;
-  const short button = buttonCode(e->button());
-  const QPointF pos = e->position();
-  control()->mouseUp(button, shiftCode(e->modifiers()), float(pos.x()), float(pos.y()));
-  if (!acceptsInput() || button != mouse::kLeft || !clickArmed_) return;
-  clickArmed_ = false;
-  // A click needs the release over the control, where the press was.
-  if (hitsControl(pos.toPoint())) control()->click();
-}
-
-void UserControlHost::Widget::mouseMoveEvent(QMouseEvent* e) {
-  if (!acceptsInput()) return;
-  host->resetCursorUnlessCaptured();
-  const QPointF pos = e->position();
-  // Outside the region (or in a see-through hole) a move belongs to what lies below,
-  // unless the control holds the mouse (capture, or a button pressed on it).
-  if (!hitsControl(pos.toPoint()) && !host->hasCapture() && e->buttons() == Qt::NoButton) {
-    e->ignore();
-    return;
-  }
-  control()->mouseMove(buttonsCode(e->buttons()), shiftCode(e->modifiers()), float(pos.x()), float(pos.y()));
-}
+// The mouse takes its own path to the control (mouse_input.h).
+void UserControlHost::Widget::mousePressEvent(QMouseEvent* e) { MouseInput::press(*this, *e); }
+void UserControlHost::Widget::mouseDoubleClickEvent(QMouseEvent* e) { MouseInput::doubleClick(*this, *e); }
+void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) { MouseInput::release(*this, *e); }
+void UserControlHost::Widget::mouseMoveEvent(QMouseEvent* e) { MouseInput::move(*this, *e); }
 
 void UserControlHost::Widget::keyPressEvent(QKeyEvent* e) {
   if (!acceptsInput()) return;
@@ -298,7 +237,7 @@ void UserControlHost::Widget::dropEvent(QDropEvent* e) {
 
 void UserControlHost::Widget::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
-  if (host) Runtime::current().releaseCaptureOf(host);
+  if (host) host->runtime().mouseInput().releaseCaptureOf(host);
   if (host && !host->detached_ && host->loaded_) host->control_->hidden();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The child widget of a UserControlHost: shows the surface image and turns Qt's input
-// into the control's handler calls in the runtime's delivery orders.
+// into the control's handler calls: the mouse through MouseInput (mouse_input.h), the
+// keyboard, focus and drag and drop here.
 
 #include <QPoint>
 #include <QWidget>
@@ -43,6 +44,7 @@ class UserControlHost::Widget : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  friend class MouseInput;
   bool acceptsInput() const;
   // Delivers a drag over the control and answers Qt with the effect it takes.
   void dragOver(QDropEvent* event, short state);
@@ -50,7 +52,7 @@ class UserControlHost::Widget : public QWidget {
   void updateMask();
 
   bool regionEmpty_ = false;
-  bool clickArmed_ = false;  // a left press on the control may end in a click
+  bool clickArmed_ = false;  // a left press on the control may end in a click (MouseInput)
   std::optional<gdi::Region> region_;
   // What the see-through mask was last made from (mask pixels, size, colour).
   const void* maskSource_ = nullptr;

@@ -378,6 +378,17 @@ TEST_F(HostTest, AmbientPropertiesComeFromTheWindowAndTheControlName) {
   EXPECT_FALSE(r->ambient().userMode);
 }
 
+// A control asks its own window's runtime, not whichever runtime was made last.
+TEST_F(HostTest, AControlUsesTheRuntimeOfItsWindow) {
+  forms::Runtime later;
+  later.setUserMode(false);
+  EXPECT_TRUE(r->ambient().userMode);
+  r->surface().setCapture();
+  EXPECT_EQ(runtime.captureHolder(), &window().userControl(QStringLiteral("R")));
+  EXPECT_EQ(later.captureHolder(), nullptr);
+  r->surface().releaseCapture();
+}
+
 TEST_F(HostTest, PropertyChangesAreAnnouncedToTheHost) {
   QStringList announced;
   forms::UserControlHost& host = window().userControl(QStringLiteral("R"));
