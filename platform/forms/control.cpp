@@ -19,15 +19,19 @@ int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 namespace {
 
-struct ExtenderDescription {
-  const char* name;
-  ValueType type;
-};
-const ExtenderDescription kExtender[] = {{"Left", ValueType::Integer},  {"Top", ValueType::Integer},
-                                  {"Width", ValueType::Integer}, {"Height", ValueType::Integer},
-                                  {"Visible", ValueType::Boolean}, {"Enabled", ValueType::Boolean}};
-
-bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+// The properties every control has on its window, whatever its kind.
+const PropertyTable<Control>& extenderProperties() {
+  using C = Control;
+  static const PropertyTable<C> table = {
+      {"Left", ValueType::Integer, 0, &C::left, [](C& c, const QVariant& v) { c.move(v.toInt(), c.top()); }},
+      {"Top", ValueType::Integer, 0, &C::top, [](C& c, const QVariant& v) { c.move(c.left(), v.toInt()); }},
+      {"Width", ValueType::Integer, 0, &C::width, [](C& c, const QVariant& v) { c.resize(v.toInt(), c.height()); }},
+      {"Height", ValueType::Integer, 0, &C::height, [](C& c, const QVariant& v) { c.resize(c.width(), v.toInt()); }},
+      {"Visible", ValueType::Boolean, true, &C::visible, &C::setVisible},
+      {"Enabled", ValueType::Boolean, true, &C::enabled, &C::setEnabled},
+  };
+  return table;
+}
 
 }  // namespace
 
@@ -73,63 +77,27 @@ void Control::setEnabled(bool enabled) {
   if (QWidget* w = widget()) w->setEnabled(enabled);
 }
 
+const PropertyTable<Control>& Control::ownProperties() const {
+  static const PropertyTable<Control> none;
+  return none;
+}
+
 QVariant Control::property(const QString& name) const {
-  if (same(name, "Left")) return left();
-  if (same(name, "Top")) return top();
-  if (same(name, "Width")) return width();
-  if (same(name, "Height")) return height();
-  if (same(name, "Visible")) return visible();
-  if (same(name, "Enabled")) return enabled();
-  for (const PropertyDescription& desc : ownProperties())
-    if (same(name, desc.name)) return ownProperty(QString::fromLatin1(desc.name));
-  return {};
+  const PropertyRow<Control>* row = extenderProperties().find(name);
+  if (!row) row = ownProperties().find(name);
+  return row ? row->get(*this) : QVariant();
 }
 
 QString Control::setProperty(const QString& name, const QVariant& value) {
-  for (const ExtenderDescription& desc : kExtender) {
-    if (!same(name, desc.name)) continue;
-    QVariant v;
-    if (QString error = convertPropertyValue(desc.type, {}, value, v); !error.isEmpty())
-      return QStringLiteral("%1 %2").arg(QString::fromLatin1(desc.name), error);
-    const QString n = QString::fromLatin1(desc.name);
-    if (n == u"Left") move(v.toInt(), top());
-    else if (n == u"Top") move(left(), v.toInt());
-    else if (n == u"Width") resize(v.toInt(), height());
-    else if (n == u"Height") resize(width(), v.toInt());
-    else if (n == u"Visible") setVisible(v.toBool());
-    else setEnabled(v.toBool());
-    return {};
-  }
-  for (const PropertyDescription& desc : ownProperties()) {
-    if (!same(name, desc.name)) continue;
-    QVariant v;
-    if (QString error = convertPropertyValue(desc.type, desc.words, value, v); !error.isEmpty())
-      return QStringLiteral("%1 %2").arg(QString::fromLatin1(desc.name), error);
-    setOwnProperty(QString::fromLatin1(desc.name), v);
-    return {};
-  }
-  return QStringLiteral("unknown property \"%1\" of %2 \"%3\"").arg(name, kind(), displayName());
+  const PropertyRow<Control>* row = extenderProperties().find(name);
+  if (!row) row = ownProperties().find(name);
+  if (!row) return QStringLiteral("unknown property \"%1\" of %2 \"%3\"").arg(name, kind(), displayName());
+  return PropertyTable<Control>::assign(*row, *this, value);
 }
 
 void Control::writeProperties(PropertyBag& bag) const {
-  bag.write(QStringLiteral("Left"), left(), 0);
-  bag.write(QStringLiteral("Top"), top(), 0);
-  bag.write(QStringLiteral("Width"), width(), 0);
-  bag.write(QStringLiteral("Height"), height(), 0);
-  bag.write(QStringLiteral("Visible"), visible(), true);
-  bag.write(QStringLiteral("Enabled"), enabled(), true);
-  for (const PropertyDescription& desc : ownProperties()) {
-    const QString key = QString::fromLatin1(desc.name);
-    QVariant value = ownProperty(key);
-    QVariant def = desc.defaultValue;
-    if (desc.type == ValueType::Enum) {
-      // Written as words; an out-of-range value stays a number.
-      const int i = value.toInt();
-      if (i >= 0 && i < int(desc.words.size())) value = QVariant::fromValue(EnumWord{QString::fromLatin1(desc.words[i])});
-      def = QVariant::fromValue(EnumWord{QString::fromLatin1(desc.words[def.toInt()])});
-    }
-    bag.write(key, value, def);
-  }
+  extenderProperties().write(*this, bag);
+  ownProperties().write(*this, bag);
 }
 
 void Control::raiseEvent(const QString& event) {

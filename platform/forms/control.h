@@ -10,10 +10,8 @@
 #include <QString>
 #include <QVariant>
 
-#include <vector>
-
 #include "platform/forms/property_bag.h"
-#include "platform/forms/property_value.h"
+#include "platform/forms/property_table.h"
 
 class QWidget;
 
@@ -68,21 +66,11 @@ class Control {
   virtual void finishLoading() {}
 
  protected:
-  friend class Window;
-  friend class WindowBuilder;
+  friend class WindowBuilder;  // places each control once it is made
   Control(Window& window, Control* parent, QString name, int index);
 
-  // One named property of a kind.
-  struct PropertyDescription {
-    const char* name;
-    ValueType type;
-    QVariant defaultValue;
-    std::vector<const char*> words;  // for ValueType::Enum: word i means value i
-  };
   // The kind's own properties (after the extender ones), in writing order.
-  virtual std::vector<PropertyDescription> ownProperties() const { return {}; }
-  virtual QVariant ownProperty(const QString& name) const { (void)name; return {}; }
-  virtual void setOwnProperty(const QString& name, const QVariant& value) { (void)name, (void)value; }
+  virtual const PropertyTable<Control>& ownProperties() const;
 
   // Places the widget after a change of position or size.
   virtual void applyGeometry();

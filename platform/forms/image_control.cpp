@@ -76,25 +76,20 @@ void ImageControl::fitToPicture() {
   resize(pixelsToTwips(picture_.width()), pixelsToTwips(picture_.height()));
 }
 
-std::vector<Control::PropertyDescription> ImageControl::ownProperties() const {
-  return {{"Picture", ValueType::Picture, QVariant::fromValue(PictureKey{}), {}},
-          {"Stretch", ValueType::Boolean, false, {}}};
-}
-
-QVariant ImageControl::ownProperty(const QString& name) const {
-  if (name == u"Picture") return QVariant::fromValue(PictureKey{pictureKey_});
-  if (name == u"Stretch") return stretch_;
-  return {};
-}
-
-void ImageControl::setOwnProperty(const QString& name, const QVariant& value) {
-  if (name == u"Picture") {
-    if (value.metaType() == QMetaType::fromType<PictureKey>()) setPictureKey(value.value<PictureKey>().key);
-    else if (value.metaType() == QMetaType::fromType<QImage>()) setPicture(value.value<QImage>());
-    else setPicture(value.value<gdi::Picture>());
-  } else if (name == u"Stretch") {
-    setStretch(value.toBool());
-  }
+// Picture takes a key (definitions), a QImage or a drawing-layer picture (code); it is
+// written back by its key.
+const PropertyTable<Control>& ImageControl::ownProperties() const {
+  static const auto table = PropertyTable<Control>::of<ImageControl>({
+      {"Picture", ValueType::Picture, QVariant::fromValue(PictureKey{}),
+       [](const ImageControl& i) { return QVariant::fromValue(PictureKey{i.pictureKey()}); },
+       [](ImageControl& i, const QVariant& v) {
+         if (v.metaType() == QMetaType::fromType<PictureKey>()) i.setPictureKey(v.value<PictureKey>().key);
+         else if (v.metaType() == QMetaType::fromType<QImage>()) i.setPicture(v.value<QImage>());
+         else i.setPicture(v.value<gdi::Picture>());
+       }},
+      {"Stretch", ValueType::Boolean, false, &ImageControl::stretch, &ImageControl::setStretch},
+  });
+  return table;
 }
 
 }  // namespace forms

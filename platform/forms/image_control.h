@@ -35,9 +35,7 @@ class ImageControl : public Control {
   void finishLoading() override;
 
  protected:
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
+  const PropertyTable<Control>& ownProperties() const override;
 
  private:
   class Widget;

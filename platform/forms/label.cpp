@@ -80,35 +80,18 @@ void Label::applyLook() {
   label_->setWordWrap(wordWrap_);
 }
 
-std::vector<Control::PropertyDescription> Label::ownProperties() const {
-  return {{"Caption", ValueType::Text, QString(), {}},
-          {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), {}},
-          {"ForeColor", ValueType::Color, 0x80000012u, {}},
-          {"BackColor", ValueType::Color, 0x8000000Fu, {}},
-          {"BackStyle", ValueType::Enum, 1, {"transparent", "opaque"}},
-          {"Alignment", ValueType::Enum, 0, {"left", "right", "center"}},
-          {"WordWrap", ValueType::Boolean, true, {}}};
-}
-
-QVariant Label::ownProperty(const QString& name) const {
-  if (name == u"Caption") return caption_;
-  if (name == u"Font") return QVariant::fromValue(font_);
-  if (name == u"ForeColor") return uint(foreColor_);
-  if (name == u"BackColor") return uint(backColor_);
-  if (name == u"BackStyle") return opaque_ ? 1 : 0;
-  if (name == u"Alignment") return int(alignment_);
-  if (name == u"WordWrap") return wordWrap_;
-  return {};
-}
-
-void Label::setOwnProperty(const QString& name, const QVariant& value) {
-  if (name == u"Caption") setCaption(value.toString());
-  else if (name == u"Font") setFont(value.value<gdi::Font>());
-  else if (name == u"ForeColor") setForeColor(value.toUInt());
-  else if (name == u"BackColor") setBackColor(value.toUInt());
-  else if (name == u"BackStyle") setOpaque(value.toInt() == 1);
-  else if (name == u"Alignment") setAlignment(Alignment(value.toInt()));
-  else if (name == u"WordWrap") setWordWrap(value.toBool());
+const PropertyTable<Control>& Label::ownProperties() const {
+  static const auto table = PropertyTable<Control>::of<Label>({
+      {"Caption", ValueType::Text, QString(), &Label::caption, &Label::setCaption},
+      {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), &Label::font, &Label::setFont},
+      {"ForeColor", ValueType::Color, 0x80000012u, &Label::foreColor, &Label::setForeColor},
+      {"BackColor", ValueType::Color, 0x8000000Fu, &Label::backColor, &Label::setBackColor},
+      {"BackStyle", ValueType::Enum, 1, [](const Label& l) { return l.opaque() ? 1 : 0; },
+       [](Label& l, const QVariant& v) { l.setOpaque(v.toInt() == 1); }, {"transparent", "opaque"}},
+      {"Alignment", ValueType::Enum, 0, &Label::alignment, &Label::setAlignment, {"left", "right", "center"}},
+      {"WordWrap", ValueType::Boolean, true, &Label::wordWrap, &Label::setWordWrap},
+  });
+  return table;
 }
 
 }  // namespace forms

@@ -39,9 +39,7 @@ class Label : public Control {
   void setWordWrap(bool wrap);
 
  protected:
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
+  const PropertyTable<Control>& ownProperties() const override;
 
  private:
   void applyLook();

@@ -66,36 +66,21 @@ void LineControl::placeWidget() {
 
 void LineControl::writeProperties(PropertyBag& bag) const {
   bag.write(QStringLiteral("Visible"), visible(), true);
-  for (const PropertyDescription& desc : ownProperties()) {
-    const QString key = QString::fromLatin1(desc.name);
-    bag.write(key, ownProperty(key), desc.defaultValue);
-  }
+  ownProperties().write(*this, bag);
 }
 
-std::vector<Control::PropertyDescription> LineControl::ownProperties() const {
-  return {{"X1", ValueType::Integer, 0, {}},          {"Y1", ValueType::Integer, 0, {}},
-          {"X2", ValueType::Integer, 0, {}},          {"Y2", ValueType::Integer, 0, {}},
-          {"BorderWidth", ValueType::Integer, 1, {}}, {"BorderColor", ValueType::Color, 0x80000008u, {}}};
-}
-
-QVariant LineControl::ownProperty(const QString& name) const {
-  if (name == u"X1") return x1_;
-  if (name == u"Y1") return y1_;
-  if (name == u"X2") return x2_;
-  if (name == u"Y2") return y2_;
-  if (name == u"BorderWidth") return borderWidth_;
-  if (name == u"BorderColor") return uint(borderColor_);
-  return {};
-}
-
-void LineControl::setOwnProperty(const QString& name, const QVariant& value) {
-  const int v = value.toInt();
-  if (name == u"X1") setPoints(v, y1_, x2_, y2_);
-  else if (name == u"Y1") setPoints(x1_, v, x2_, y2_);
-  else if (name == u"X2") setPoints(x1_, y1_, v, y2_);
-  else if (name == u"Y2") setPoints(x1_, y1_, x2_, v);
-  else if (name == u"BorderWidth") setBorderWidth(v);
-  else if (name == u"BorderColor") setBorderColor(value.toUInt());
+// The end points, one coordinate at a time.
+const PropertyTable<Control>& LineControl::ownProperties() const {
+  using L = LineControl;
+  static const auto table = PropertyTable<Control>::of<L>({
+      {"X1", ValueType::Integer, 0, &L::x1, [](L& l, const QVariant& v) { l.setPoints(v.toInt(), l.y1(), l.x2(), l.y2()); }},
+      {"Y1", ValueType::Integer, 0, &L::y1, [](L& l, const QVariant& v) { l.setPoints(l.x1(), v.toInt(), l.x2(), l.y2()); }},
+      {"X2", ValueType::Integer, 0, &L::x2, [](L& l, const QVariant& v) { l.setPoints(l.x1(), l.y1(), v.toInt(), l.y2()); }},
+      {"Y2", ValueType::Integer, 0, &L::y2, [](L& l, const QVariant& v) { l.setPoints(l.x1(), l.y1(), l.x2(), v.toInt()); }},
+      {"BorderWidth", ValueType::Integer, 1, &L::borderWidth, &L::setBorderWidth},
+      {"BorderColor", ValueType::Color, 0x80000008u, &L::borderColor, &L::setBorderColor},
+  });
+  return table;
 }
 
 }  // namespace forms

@@ -29,9 +29,7 @@ class LineControl : public Control {
 
  protected:
   void applyGeometry() override { placeWidget(); }
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
+  const PropertyTable<Control>& ownProperties() const override;
 
  private:
   class Widget;

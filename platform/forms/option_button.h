@@ -4,48 +4,22 @@
 // and raises "Click". Properties in definitions: Caption, Value, Font, ForeColor,
 // BackColor.
 
-#include <QString>
-
-#include "platform/forms/control.h"
-#include "platform/gdi/color.h"
-#include "platform/gdi/font.h"
-
-class QRadioButton;
+#include "platform/forms/toggle_button.h"
 
 namespace forms {
 
-class OptionButton : public Control {
+class OptionButton : public ToggleButton {
  public:
   OptionButton(Window& window, Control* parent, QString name, int index);
-  ~OptionButton() override;
   QString kind() const override { return QStringLiteral("OptionButton"); }
-  QWidget* widget() const override;
 
-  QString caption() const;
-  void setCaption(const QString& caption);
   bool value() const;
   // true selects this one and deselects the rest of the group; false leaves the group
   // with none selected if this was the selected one.
   void setValue(bool selected);
-  gdi::Font font() const { return font_; }
-  void setFont(const gdi::Font& font);
-  gdi::OleColor foreColor() const { return foreColor_; }
-  void setForeColor(gdi::OleColor color);
-  gdi::OleColor backColor() const { return backColor_; }
-  void setBackColor(gdi::OleColor color);
 
  protected:
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
-
- private:
-  void applyLook();
-
-  QRadioButton* button_;
-  gdi::Font font_;
-  gdi::OleColor foreColor_ = 0x80000012;
-  gdi::OleColor backColor_ = 0x8000000F;
+  const PropertyTable<Control>& ownProperties() const override;
 };
 
 }  // namespace forms

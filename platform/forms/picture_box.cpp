@@ -51,20 +51,13 @@ void PictureBox::setBordered(bool bordered) {
   widget_->update();
 }
 
-std::vector<Control::PropertyDescription> PictureBox::ownProperties() const {
-  return {{"BackColor", ValueType::Color, 0x8000000Fu, {}},
-          {"BorderStyle", ValueType::Enum, 1, {"none", "single"}}};
-}
-
-QVariant PictureBox::ownProperty(const QString& name) const {
-  if (name == u"BackColor") return uint(backColor_);
-  if (name == u"BorderStyle") return bordered_ ? 1 : 0;
-  return {};
-}
-
-void PictureBox::setOwnProperty(const QString& name, const QVariant& value) {
-  if (name == u"BackColor") setBackColor(value.toUInt());
-  else if (name == u"BorderStyle") setBordered(value.toInt() == 1);
+const PropertyTable<Control>& PictureBox::ownProperties() const {
+  static const auto table = PropertyTable<Control>::of<PictureBox>({
+      {"BackColor", ValueType::Color, 0x8000000Fu, &PictureBox::backColor, &PictureBox::setBackColor},
+      {"BorderStyle", ValueType::Enum, 1, [](const PictureBox& p) { return p.bordered() ? 1 : 0; },
+       [](PictureBox& p, const QVariant& v) { p.setBordered(v.toInt() == 1); }, {"none", "single"}},
+  });
+  return table;
 }
 
 }  // namespace forms

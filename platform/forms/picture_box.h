@@ -21,9 +21,7 @@ class PictureBox : public Control {
   void setBordered(bool bordered);
 
  protected:
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
+  const PropertyTable<Control>& ownProperties() const override;
 
  private:
   class Widget;

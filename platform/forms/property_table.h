@@ -5,10 +5,10 @@
 // state back all go through the one table, so a definition can set exactly what code
 // can set and a round trip writes back what was read.
 //
-//   static const PropertyTable<Control> table = PropertyTable<Control>::of<Label>({
-//       {"Caption", ValueType::Text, QString(),
-//        [](const Label& l) { return l.caption(); },
-//        [](Label& l, const QVariant& v) { l.setCaption(v.toString()); }},
+//   static const auto table = PropertyTable<Control>::of<Label>({
+//       {"Caption", ValueType::Text, QString(), &Label::caption, &Label::setCaption},
+//       {"BackStyle", ValueType::Enum, 1, [](const Label& l) { return l.opaque() ? 1 : 0; },
+//        [](Label& l, const QVariant& v) { l.setOpaque(v.toInt() == 1); }, {"transparent", "opaque"}},
 //   });
 //
 // Values reach a setter already converted and range-checked (convertPropertyValue):
@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,15 +29,39 @@
 
 namespace forms {
 
+namespace property_detail {
+// How a member getter's result and a member setter's argument pass through QVariant:
+// as they are, enumerations as their int.
+template <class T>
+QVariant toVariant(const T& value) {
+  if constexpr (std::is_enum_v<T>) return int(value);
+  else return QVariant::fromValue(value);
+}
+template <class T>
+T fromVariant(const QVariant& value) {
+  if constexpr (std::is_enum_v<T>) return T(value.toInt());
+  else return value.value<T>();
+}
+template <class Setter>
+struct SetterArgument;
+template <class C, class A>
+struct SetterArgument<void (C::*)(A)> {
+  using type = std::remove_cvref_t<A>;
+};
+}  // namespace property_detail
+
+// One property. The getter and the setter are member functions of Owner
+// (&Label::caption, &Label::setCaption) or functions taking the owner (lambdas).
 template <class Owner>
 struct PropertyRow {
   using Getter = std::function<QVariant(const Owner&)>;
   using Setter = std::function<void(Owner&, const QVariant&)>;
 
-  PropertyRow(const char* name, ValueType type, QVariant defaultValue, Getter get, Setter set,
+  template <class Get, class Set>
+  PropertyRow(const char* name, ValueType type, QVariant defaultValue, Get get, Set set,
               std::vector<const char*> words = {})
-      : name(name), type(type), defaultValue(std::move(defaultValue)), get(std::move(get)), set(std::move(set)),
-        words(std::move(words)) {}
+      : name(name), type(type), defaultValue(std::move(defaultValue)), get(getter(std::move(get))),
+        set(setter(std::move(set))), words(std::move(words)) {}
 
   const char* name;
   ValueType type;
@@ -44,6 +69,24 @@ struct PropertyRow {
   Getter get;
   Setter set;
   std::vector<const char*> words;  // for ValueType::Enum: word i means value i
+
+ private:
+  template <class Get>
+  static Getter getter(Get get) {
+    if constexpr (std::is_member_function_pointer_v<Get>)
+      return [get](const Owner& o) { return property_detail::toVariant((o.*get)()); };
+    else
+      return Getter(std::move(get));
+  }
+  template <class Set>
+  static Setter setter(Set set) {
+    if constexpr (std::is_member_function_pointer_v<Set>) {
+      using Argument = typename property_detail::SetterArgument<Set>::type;
+      return [set](Owner& o, const QVariant& v) { (o.*set)(property_detail::fromVariant<Argument>(v)); };
+    } else {
+      return Setter(std::move(set));
+    }
+  }
 };
 
 template <class Owner>

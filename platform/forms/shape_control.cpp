@@ -45,19 +45,12 @@ void ShapeControl::setBorderColor(gdi::OleColor color) {
   widget_->update();
 }
 
-std::vector<Control::PropertyDescription> ShapeControl::ownProperties() const {
-  return {{"BorderWidth", ValueType::Integer, 1, {}}, {"BorderColor", ValueType::Color, 0x80000008u, {}}};
-}
-
-QVariant ShapeControl::ownProperty(const QString& name) const {
-  if (name == u"BorderWidth") return borderWidth_;
-  if (name == u"BorderColor") return uint(borderColor_);
-  return {};
-}
-
-void ShapeControl::setOwnProperty(const QString& name, const QVariant& value) {
-  if (name == u"BorderWidth") setBorderWidth(value.toInt());
-  else if (name == u"BorderColor") setBorderColor(value.toUInt());
+const PropertyTable<Control>& ShapeControl::ownProperties() const {
+  static const auto table = PropertyTable<Control>::of<ShapeControl>({
+      {"BorderWidth", ValueType::Integer, 1, &ShapeControl::borderWidth, &ShapeControl::setBorderWidth},
+      {"BorderColor", ValueType::Color, 0x80000008u, &ShapeControl::borderColor, &ShapeControl::setBorderColor},
+  });
+  return table;
 }
 
 }  // namespace forms

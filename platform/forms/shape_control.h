@@ -21,9 +21,7 @@ class ShapeControl : public Control {
   void setBorderColor(gdi::OleColor color);
 
  protected:
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
+  const PropertyTable<Control>& ownProperties() const override;
 
  private:
   class Widget;

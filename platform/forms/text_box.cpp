@@ -121,38 +121,19 @@ void TextBox::applyLook() {
   }
 }
 
-std::vector<Control::PropertyDescription> TextBox::ownProperties() const {
-  return {{"Text", ValueType::Text, QString(), {}},
-          {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), {}},
-          {"ForeColor", ValueType::Color, 0x80000008u, {}},
-          {"BackColor", ValueType::Color, 0x80000005u, {}},
-          {"Alignment", ValueType::Enum, 0, {"left", "right", "center"}},
-          {"MultiLine", ValueType::Boolean, false, {}},
-          {"ScrollBars", ValueType::Enum, 0, {"none", "horizontal", "vertical", "both"}},
-          {"Locked", ValueType::Boolean, false, {}}};
-}
-
-QVariant TextBox::ownProperty(const QString& name) const {
-  if (name == u"Text") return text();
-  if (name == u"Font") return QVariant::fromValue(font_);
-  if (name == u"ForeColor") return uint(foreColor_);
-  if (name == u"BackColor") return uint(backColor_);
-  if (name == u"Alignment") return int(alignment_);
-  if (name == u"MultiLine") return multiLine_;
-  if (name == u"ScrollBars") return int(scrollBars_);
-  if (name == u"Locked") return locked_;
-  return {};
-}
-
-void TextBox::setOwnProperty(const QString& name, const QVariant& value) {
-  if (name == u"Text") setText(value.toString());
-  else if (name == u"Font") setFont(value.value<gdi::Font>());
-  else if (name == u"ForeColor") setForeColor(value.toUInt());
-  else if (name == u"BackColor") setBackColor(value.toUInt());
-  else if (name == u"Alignment") setAlignment(Alignment(value.toInt()));
-  else if (name == u"MultiLine") setMultiLine(value.toBool());
-  else if (name == u"ScrollBars") setScrollBars(ScrollBars(value.toInt()));
-  else if (name == u"Locked") setLocked(value.toBool());
+const PropertyTable<Control>& TextBox::ownProperties() const {
+  static const auto table = PropertyTable<Control>::of<TextBox>({
+      {"Text", ValueType::Text, QString(), &TextBox::text, &TextBox::setText},
+      {"Font", ValueType::Font, QVariant::fromValue(gdi::Font{}), &TextBox::font, &TextBox::setFont},
+      {"ForeColor", ValueType::Color, 0x80000008u, &TextBox::foreColor, &TextBox::setForeColor},
+      {"BackColor", ValueType::Color, 0x80000005u, &TextBox::backColor, &TextBox::setBackColor},
+      {"Alignment", ValueType::Enum, 0, &TextBox::alignment, &TextBox::setAlignment, {"left", "right", "center"}},
+      {"MultiLine", ValueType::Boolean, false, &TextBox::multiLine, &TextBox::setMultiLine},
+      {"ScrollBars", ValueType::Enum, 0, &TextBox::scrollBars, &TextBox::setScrollBars,
+       {"none", "horizontal", "vertical", "both"}},
+      {"Locked", ValueType::Boolean, false, &TextBox::locked, &TextBox::setLocked},
+  });
+  return table;
 }
 
 }  // namespace forms

@@ -48,9 +48,7 @@ class TextBox : public Control {
   QPlainTextEdit* textEdit() const { return multi_; }
 
  protected:
-  std::vector<PropertyDescription> ownProperties() const override;
-  QVariant ownProperty(const QString& name) const override;
-  void setOwnProperty(const QString& name, const QVariant& value) override;
+  const PropertyTable<Control>& ownProperties() const override;
 
  private:
   void buildWidget();

@@ -35,17 +35,13 @@ void TimerControl::restart() {
   if (enabled() && interval_ > 0) timer_->start(interval_);
 }
 
-std::vector<Control::PropertyDescription> TimerControl::ownProperties() const {
-  return {{"Interval", ValueType::Integer, 0, {}}};
-}
-
-QVariant TimerControl::ownProperty(const QString& name) const {
-  if (name == u"Interval") return interval_;
-  return {};
-}
-
-void TimerControl::setOwnProperty(const QString& name, const QVariant& value) {
-  if (name == u"Interval") setInterval(std::max(0, value.toInt()));
+// A negative interval stops the timer, as 0 does.
+const PropertyTable<Control>& TimerControl::ownProperties() const {
+  static const auto table = PropertyTable<Control>::of<TimerControl>({
+      {"Interval", ValueType::Integer, 0, &TimerControl::interval,
+       [](TimerControl& t, const QVariant& v) { t.setInterval(std::max(0, v.toInt())); }},
+  });
+  return table;
 }
 
 }  // namespace forms

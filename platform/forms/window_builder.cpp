@@ -42,8 +42,7 @@ std::unique_ptr<Control> makeStandard(const QString& kind, Window& w, Control* p
 
 // Controls with a widget of their own, which lie above the drawn ones.
 bool isWindowedKind(const Control& c) {
-  return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const CheckBox*>(&c) ||
-         dynamic_cast<const OptionButton*>(&c) ||
+  return dynamic_cast<const TextBox*>(&c) || dynamic_cast<const ToggleButton*>(&c) ||
          dynamic_cast<const PictureBox*>(&c) || dynamic_cast<const UserControlHost*>(&c);
 }
 

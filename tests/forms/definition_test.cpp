@@ -334,6 +334,46 @@ TEST_F(DefinitionTest, AFailedLoadLeavesTheWindowUnloaded) {
   EXPECT_NO_THROW(runtime.window(QStringLiteral("Demo")).label(QStringLiteral("A")));
 }
 
+// Code sets a standard control's property by name through the same table a definition
+// is read with: names in any case, words or their numbers, the reason for a refused
+// value, and a refused value changes nothing.
+TEST_F(DefinitionTest, StandardControlsTakePropertiesByNameAsDefinitionsDo) {
+  runtime.addDefinition(QStringLiteral("Demo"), QString::fromUtf8(kCanonical));
+  forms::Window& demo = runtime.window(QStringLiteral("Demo"));
+  struct Step {
+    const char* control;
+    const char* property;
+    QVariant value;
+    const char* error;  // "" for none, else a part of the reason
+    QVariant after;     // property(name) afterwards
+  };
+  const Step steps[] = {
+      {"Title", "alignment", QVariant::fromValue(forms::EnumWord{QStringLiteral("right")}), "", 1},
+      {"Title", "Alignment", 2, "", 2},
+      {"Title", "Alignment", 3, "Alignment needs one of the words left, right, center", 2},
+      {"Title", "FORECOLOR", 0x000000FF, "", 0xFFu},
+      {"Title", "ForeColor", 0x100000000LL, "ForeColor 4294967296 is out of range", 0xFFu},
+      {"Title", "Width", QStringLiteral("wide"), "Width needs an integer", 2000},
+      {"Title", "Colour", 1, "unknown property \"Colour\" of Label \"Title\"", QVariant()},
+      {"Tick", "value", 0, "", 0},
+      {"Tick", "Caption", QStringLiteral("Bulat"), "", QStringLiteral("Bulat")},
+      {"Pick(0)", "Value", true, "", true},
+      {"Box", "BorderStyle", QVariant::fromValue(forms::EnumWord{QStringLiteral("single")}), "", 1},
+  };
+  for (const Step& step : steps) {
+    const QString target = QString::fromLatin1(step.control);
+    const int open = int(target.indexOf(u'('));
+    forms::Control& control = open < 0 ? demo.control(target)
+                                       : demo.control(target.left(open), target.mid(open + 1).chopped(1).toInt());
+    const QString name = QString::fromLatin1(step.property);
+    SCOPED_TRACE(target.toStdString() + "." + step.property);
+    const QString error = control.setProperty(name, step.value);
+    if (*step.error) EXPECT_TRUE(error.contains(QString::fromLatin1(step.error))) << error.toStdString();
+    else EXPECT_EQ(error, QString());
+    EXPECT_EQ(control.property(name), step.after);
+  }
+}
+
 }  // namespace
 
 namespace {
