@@ -12,7 +12,7 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<forms::UserControl>()>;
 
-// One line per control.
+// One entry per control kind.
 const std::vector<std::pair<QString, Factory>>& factories() {
   static const std::vector<std::pair<QString, Factory>> table = {
       {QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); }},
