@@ -12,7 +12,11 @@
 // the medians against the goals. On a busy machine trust the CPU times more than the
 // wall times.
 //
-//   startup_bench [--rounds=N] [Google Benchmark options]
+//   startup_bench [--rounds=N] [--compare=PROGRAM] [Google Benchmark options]
+//
+// --compare adds another build of the program (an older one, say) to every round, its
+// main menu measured like this build's, so that the two are set side by side under
+// the same load.
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
@@ -51,12 +55,16 @@ struct Process {
   bool plateTime;        // the run's time is the click to the first plate
 };
 
-const Process kProcesses[] = {
-    {"empty", TINTARO_EMPTY_WINDOW, nullptr, "", false},
-    {"text", TINTARO_EMPTY_WINDOW, "--text", "", false},
-    {"menu", TINTARO_PROGRAM, nullptr, "menu", false},
-    {"plate", TINTARO_PROGRAM, nullptr, "plate", true},
-};
+std::vector<Process> processes(const char* compared) {
+  std::vector<Process> all = {
+      {"empty", TINTARO_EMPTY_WINDOW, nullptr, "", false},
+      {"text", TINTARO_EMPTY_WINDOW, "--text", "", false},
+      {"menu", TINTARO_PROGRAM, nullptr, "menu", false},
+      {"plate", TINTARO_PROGRAM, nullptr, "plate", true},
+  };
+  if (compared) all.push_back({"compared", compared, nullptr, "menu", false});
+  return all;
+}
 
 // Starts the process, reads its standard output until it ends, and measures. False
 // when it fails or takes over 30 s.
@@ -136,9 +144,9 @@ void measure(benchmark::State& state, const Process& process) {
   }
 }
 
-void registerRounds(int rounds) {
+void registerRounds(int rounds, const std::vector<Process>& all) {
   for (int round = 1; round <= rounds; ++round)
-    for (const Process& process : kProcesses)
+    for (const Process& process : all)
       benchmark::RegisterBenchmark((std::string(process.name) + "/round:" + std::to_string(round)).c_str(), measure,
                                    process)
           ->UseManualTime()
@@ -146,16 +154,22 @@ void registerRounds(int rounds) {
           ->Unit(benchmark::kMillisecond);
 }
 
-// Takes --rounds=N out of the arguments; 10 rounds without it.
-int takeRounds(int& argc, char** argv) {
+struct Options {
   int rounds = 10;
+  const char* compared = nullptr;
+};
+
+// Takes this program's own options out of the arguments, leaving Google Benchmark's.
+Options takeOptions(int& argc, char** argv) {
+  Options options;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds = std::max(1, std::atoi(argv[i] + 9));
+    if (std::strncmp(argv[i], "--rounds=", 9) == 0) options.rounds = std::max(1, std::atoi(argv[i] + 9));
+    else if (std::strncmp(argv[i], "--compare=", 10) == 0) options.compared = argv[i] + 10;
     else argv[kept++] = argv[i];
   }
   argc = kept;
-  return rounds;
+  return options;
 }
 
 double median(std::vector<double> v) {
@@ -173,7 +187,8 @@ double medianOf(const std::string& name, double Sample::*field) {
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
-void printTable(int rounds) {
+void printTable(const Options& options) {
+  const int rounds = options.rounds;
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   auto frame = [](const char* name) { return medianOf(name, &Sample::firstFrameMs); };
   auto cpu = [](const char* name) { return medianOf(name, &Sample::cpuMs); };
@@ -190,6 +205,9 @@ void printTable(int rounds) {
   std::printf("| tintaro, main menu | %.1f ms | %.1f ms | %.1f MiB |\n", frame("menu"), cpu("menu"), rss("menu"));
   std::printf("| tintaro, click to first plate | %.1f ms | %.1f ms | %.1f MiB |\n", plate, cpu("plate") - cpu("menu"),
               rss("plate"));
+  if (options.compared)
+    std::printf("| %s, main menu | %.1f ms | %.1f ms | %.1f MiB |\n", options.compared, frame("compared"),
+                cpu("compared"), rss("compared"));
   std::printf("(the plate row's CPU time is its runs' median less the menu's)\n");
 
   auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
@@ -208,12 +226,12 @@ void printTable(int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = takeRounds(argc, argv);
+  const Options options = takeOptions(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  registerRounds(rounds);
+  registerRounds(options.rounds, processes(options.compared));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  printTable(rounds);
+  printTable(options);
   return 0;
 }
