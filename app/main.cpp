@@ -12,7 +12,6 @@
 #include "app/windows/test_application.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/font.h"
-#include "platform/gdi/font_preload.h"
 
 namespace {
 
@@ -43,12 +42,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
   }
-  // The font configuration is read while Qt starts and connects to the display. It
-  // starts after the environment is set: setting it while another thread reads it
-  // is not safe.
-  gdi::FontConfigurationPreload fontConfiguration;
   QApplication application(argc, argv);
-  fontConfiguration.wait();
   QApplication::setApplicationName(QStringLiteral("tintaro"));
   QApplication::setApplicationVersion(QStringLiteral(TINTARO_VERSION));
   // Ties the windows to the installed desktop entry and its icon.

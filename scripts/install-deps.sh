@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libjpeg-dev libfontconfig-dev
+  libjpeg-dev
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream
 )
