@@ -3,6 +3,7 @@
 // right and bottom outside (a Rect {0, 0, 10, 5} covers 10 x 5 pixels).
 
 #include <cstdint>
+#include <iosfwd>
 
 namespace gdi {
 
@@ -29,5 +30,11 @@ struct Rect {
   std::int64_t height() const { return std::int64_t(bottom) - top; }
   bool isEmpty() const { return right <= left || bottom <= top; }
 };
+
+// Written as "(x, y)", "cx x cy" and "(left, top)-(right, bottom)", for logs and test
+// failure messages.
+std::ostream& operator<<(std::ostream& out, const Point& p);
+std::ostream& operator<<(std::ostream& out, const Size& s);
+std::ostream& operator<<(std::ostream& out, const Rect& r);
 
 }  // namespace gdi

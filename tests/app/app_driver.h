@@ -14,7 +14,7 @@ class QWidget;
 
 #include "app/windows/test_application.h"
 #include "platform/forms/forms.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 namespace app_test {
 

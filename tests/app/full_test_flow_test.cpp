@@ -13,6 +13,8 @@
 #include "app/logic/full_test_verdict.h"
 #include "app/plates/plate_store.h"
 #include "app_driver.h"
+#include "logic_printers.h"
+#include "tests/support/case_name.h"
 
 using app_test::AppDriver;
 using tintaro::FullTestVerdict;
@@ -40,6 +42,11 @@ struct FullRunCase {
   bool endWithYes;  // "Ya. Jalurnya terlihat!" on plate 38, else "Tidak"
   FullTestVerdict verdict;
 };
+
+void PrintTo(const FullRunCase& c, std::ostream* os) {
+  *os << "plate 1 \"" << c.firstPlateAnswer << "\" " << c.scoredRight << " right " << (c.endWithYes ? "yes" : "no")
+      << " " << testing::PrintToString(c.verdict);
+}
 
 class FullTestFlow : public testing::TestWithParam<FullRunCase> {};
 
@@ -111,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FullRunCase{"12", 16, true, FullTestVerdict::Partial},
                     FullRunCase{"12", 0, false, FullTestVerdict::Partial},
                     FullRunCase{"12", 17, true, FullTestVerdict::Normal},
-                    FullRunCase{"12", 20, false, FullTestVerdict::Normal}));
+                    FullRunCase{"12", 20, false, FullTestVerdict::Normal}),
+                         test_support::PrintedName());
 
 TEST(FullTestFlowReopen, LeavingAndReopeningStartsAfresh) {
   AppDriver d;

@@ -7,6 +7,7 @@
 
 #include "app/logic/answer_key.h"
 #include "app/logic/full_test_session.h"
+#include "tests/support/case_name.h"
 
 using tintaro::AnswerKey;
 using tintaro::FullTestSession;
@@ -46,6 +47,10 @@ struct TextMatchCase {
   bool matches;
 };
 
+void PrintTo(const TextMatchCase& c, std::ostream* os) {
+  *os << "typed \"" << c.typed << "\" key \"" << c.expected << (c.matches ? "\" matches" : "\" differs");
+}
+
 class AnswerKeyMatch : public testing::TestWithParam<TextMatchCase> {};
 
 TEST_P(AnswerKeyMatch, ComparesTextExactly) {
@@ -59,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextMatchCase{" 8", "8", false}, TextMatchCase{"8 ", "8", false},
                     TextMatchCase{"", "8", false}, TextMatchCase{"", "", false},
                     TextMatchCase{"8.0", "8", false}, TextMatchCase{"12", "12", true},
-                    TextMatchCase{"１２", "12", false}, TextMatchCase{"0", "8", false}));
+                    TextMatchCase{"１２", "12", false}, TextMatchCase{"0", "8", false}),
+                         test_support::PrintedName());
 
 TEST(AnswerKey, ZeroMatchesNoPlate) {
   // The window tells the user to type 0 when he sees no number: that must never score.
@@ -92,6 +98,10 @@ struct WrongPlateCase {
   int expectedCount;
 };
 
+void PrintTo(const WrongPlateCase& c, std::ostream* os) {
+  *os << "plate " << c.plateNumber << " typed \"" << c.typed << "\" count " << c.expectedCount;
+}
+
 class FullTestOneWrongPlate : public testing::TestWithParam<WrongPlateCase> {};
 
 TEST_P(FullTestOneWrongPlate, CountsOnlyScoredPlates) {
@@ -110,12 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongPlateCase{18, "", 20}, WrongPlateCase{19, "anything", 20},
                     WrongPlateCase{20, "8", 20}, WrongPlateCase{21, "12", 20},
                     // plate 1 decides FirstPlateRead and is never counted
-                    WrongPlateCase{1, "0", 20}));
+                    WrongPlateCase{1, "0", 20}),
+                         test_support::PrintedName());
 
 struct FirstPlateCase {
   const char* typed;
   bool read;
 };
+
+void PrintTo(const FirstPlateCase& c, std::ostream* os) {
+  *os << "typed \"" << c.typed << (c.read ? "\" read" : "\" not read");
+}
 
 class FullTestFirstPlate : public testing::TestWithParam<FirstPlateCase> {};
 
@@ -133,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FullTestFirstPlate,
                          testing::Values(FirstPlateCase{"12", true}, FirstPlateCase{"12 ", false},
                                          FirstPlateCase{" 12", false}, FirstPlateCase{"012", false},
                                          FirstPlateCase{"", false}, FirstPlateCase{"0", false},
-                                         FirstPlateCase{"21", false}));
+                                         FirstPlateCase{"21", false}),
+                         test_support::PrintedName());
 
 TEST(FullTestSession, OnlyPlate25SwitchesToThePathQuestion) {
   FullTestSession session;

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include "app/logic/full_test_verdict.h"
+#include "logic_printers.h"
+#include "tests/support/case_name.h"
 
 using tintaro::FullTestVerdict;
 
@@ -12,6 +14,11 @@ struct VerdictCase {
   int correctCount;
   FullTestVerdict verdict;
 };
+
+void PrintTo(const VerdictCase& c, std::ostream* os) {
+  *os << (c.firstPlateRead ? "plate 1 read " : "plate 1 missed ") << c.correctCount << " right "
+      << testing::PrintToString(c.verdict);
+}
 
 class FullTestVerdictTable : public testing::TestWithParam<VerdictCase> {};
 
@@ -25,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VerdictCase{false, 20, FullTestVerdict::Total}, VerdictCase{false, 0, FullTestVerdict::Total},
                     VerdictCase{false, 17, FullTestVerdict::Total}, VerdictCase{true, 0, FullTestVerdict::Partial},
                     VerdictCase{true, 16, FullTestVerdict::Partial}, VerdictCase{true, 17, FullTestVerdict::Normal},
-                    VerdictCase{true, 20, FullTestVerdict::Normal}));
+                    VerdictCase{true, 20, FullTestVerdict::Normal}),
+                         test_support::PrintedName());
 
 // The heading of the result window and the message differ only in exclamation marks;
 // the explanation has a fixed number of paragraphs joined by CR LF.
@@ -37,6 +45,8 @@ struct PresentationCase {
   const char* firstWords;
   const char* lastWords;
 };
+
+void PrintTo(const PresentationCase& c, std::ostream* os) { *os << testing::PrintToString(c.verdict); }
 
 class FullTestPresentation : public testing::TestWithParam<PresentationCase> {};
 
@@ -64,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         PresentationCase{FullTestVerdict::Partial, "Anda Buta Warna Parsial", "Anda Buta Warna Parsial", 5,
                          "Pada seseorang dengan buta warna parsial", "dalam kehidupan sehari-hari."},
         PresentationCase{FullTestVerdict::Normal, "Anda Normal", "Anda Normal!", 1,
-                         "Penglihatan anda terhadap warna-warna", "anda tidak buta warna."}));
+                         "Penglihatan anda terhadap warna-warna", "anda tidak buta warna."}),
+                         test_support::PrintedName());
 
 TEST(FullTestPresentation, PartialParagraphsKeepTheirOrder) {
   const QStringList paragraphs = tintaro::fullTestExplanation(FullTestVerdict::Partial).split(QStringLiteral("\r\n"));

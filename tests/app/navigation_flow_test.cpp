@@ -6,6 +6,7 @@
 
 #include "app/logic/maker_texts.h"
 #include "app_driver.h"
+#include "tests/support/case_name.h"
 
 using app_test::AppDriver;
 
@@ -23,6 +24,8 @@ struct ExitCase {
   const char* window;
   const char* exitButton;
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.window << " from " << c.menuButton; }
 
 class ExitToMenu : public testing::TestWithParam<ExitCase> {};
 
@@ -50,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ExitToMenu,
                                          ExitCase{"TombolTarvex3", "Form6", "TombolTarvex3"},
                                          ExitCase{"TombolTarvex4", "Form4", "TombolTarvex2"},
                                          ExitCase{"TombolTarvex5", "Form5", "TombolTarvex2"},
-                                         ExitCase{"TombolTarvex6", "Form7", "TombolTarvex2"}));
+                                         ExitCase{"TombolTarvex6", "Form7", "TombolTarvex2"}),
+                         test_support::PrintedName());
 
 // Alt+F4 or the window manager closing a window acts as that window's "Keluar": no
 // window is left hidden with the program still running.

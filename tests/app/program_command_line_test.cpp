@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
@@ -39,6 +41,11 @@ struct CommandCase {
   const char* errContains;
 };
 
+void PrintTo(const CommandCase& c, std::ostream* os) {
+  for (const char* a : c.arguments) *os << a << ' ';
+  *os << "exits " << c.exitCode;
+}
+
 class ProgramCommandLine : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(ProgramCommandLine, AnswersWithoutADisplay) {
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{{"--help"}, 0, "--screenshot <FORM>", ""},
                     CommandCase{{"--screenshot", "Form2"}, 2, "", "needs one OUT.png"},
                     CommandCase{{"--screenshot", "Form9", "/nonexistent/x.png"}, 2, "", "Form9"},
-                    CommandCase{{"stray"}, 2, "", "unexpected argument stray"}));
+                    CommandCase{{"stray"}, 2, "", "unexpected argument stray"}),
+                         test_support::PrintedName());
 
 TEST(ProgramScreenshot, WritesTheWindowAsItLooksAfterLoading) {
   QTemporaryDir dir;

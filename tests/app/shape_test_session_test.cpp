@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/logic/shape_test_session.h"
+#include "logic_printers.h"
+#include "tests/support/case_name.h"
 
 using tintaro::ShapeAnswer;
 using tintaro::ShapeTestSession;
@@ -25,6 +27,11 @@ struct TickCase {
   ShapeTicks ticks;
   ShapeAnswer answer;
 };
+
+void PrintTo(const TickCase& c, std::ostream* os) {
+  *os << "picture " << c.pictureStep + 1 << ' ' << testing::PrintToString(c.ticks) << ' '
+      << testing::PrintToString(c.answer);
+}
 
 class ShapeTickPatterns : public testing::TestWithParam<TickCase> {};
 
@@ -47,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{2, kSquareOnly, ShapeAnswer::Careless}, TickCase{2, ShapeTicks{0, 1, 1, 0}, ShapeAnswer::Careless},
         // a box that is neither 0 nor 1 (greyed) matches no pattern
         TickCase{1, ShapeTicks{2, 0, 1, 0}, ShapeAnswer::Careless},
-        TickCase{2, ShapeTicks{0, 0, 1, 2}, ShapeAnswer::Careless}));
+        TickCase{2, ShapeTicks{0, 0, 1, 2}, ShapeAnswer::Careless}),
+                         test_support::PrintedName());
 
 TEST(ShapeObjectChoice, OnlyTheShipIsNormal) {
   EXPECT_EQ(tintaro::classifyObjectChoice(true), ShapeAnswer::Normal);
@@ -63,6 +71,11 @@ struct RunCase {
   int carelessCount;
   ShapeVerdict verdict;
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  for (const ShapeTicks& t : c.ticks) *os << testing::PrintToString(t) << " / ";
+  *os << (c.shipChosen ? "ship " : "no ship ") << testing::PrintToString(c.verdict);
+}
 
 class ShapeTestRun : public testing::TestWithParam<RunCase> {};
 
@@ -92,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{{kSquareCircleStar, kSquareOnly, kCircleOnly}, false, 3, 0, ShapeVerdict::ColourBlind},
         // careless beats colour-blind
         RunCase{{kSquareCircle, kSquareOnly, kCircleOnly}, false, 3, 1, ShapeVerdict::Careless},
-        RunCase{{kSquareCircleStar, kSquareCircle, kNothing}, true, 0, 1, ShapeVerdict::Careless}));
+        RunCase{{kSquareCircleStar, kSquareCircle, kNothing}, true, 0, 1, ShapeVerdict::Careless}),
+                         test_support::PrintedName());
 
 TEST(ShapeTestSession, VerdictMessages) {
   EXPECT_EQ(ShapeTestSession::verdictMessage(ShapeVerdict::Careless),

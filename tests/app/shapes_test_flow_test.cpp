@@ -9,6 +9,8 @@
 #include "app/logic/shape_test_session.h"
 #include "app/plates/plate_store.h"
 #include "app_driver.h"
+#include "logic_printers.h"
+#include "tests/support/case_name.h"
 
 using app_test::AppDriver;
 using tintaro::ShapeTestSession;
@@ -47,6 +49,14 @@ struct ShapesRunCase {
   int option;  // 1 Kapal .. 4 Anjing; 0: none chosen
   ShapeVerdict verdict;
 };
+
+void PrintTo(const ShapesRunCase& c, std::ostream* os) {
+  for (const Ticks& t : c.ticks) {
+    for (int box : t) *os << box;
+    *os << ' ';
+  }
+  *os << "option " << c.option << ' ' << testing::PrintToString(c.verdict);
+}
 
 class ShapesTestFlow : public testing::TestWithParam<ShapesRunCase> {};
 
@@ -89,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapesRunCase{{kPicture1Normal, kSquareOnly, kSquareCircle}, 0, ShapeVerdict::ColourBlind},
         // the star missing on picture 1 is careless, whatever follows
         ShapesRunCase{{kSquareCircle, kSquareCircle, kSquareCircle}, 1, ShapeVerdict::Careless},
-        ShapesRunCase{{kPicture1Normal, kSquareOnly, Ticks{}}, 4, ShapeVerdict::Careless}));
+        ShapesRunCase{{kPicture1Normal, kSquareOnly, Ticks{}}, 4, ShapeVerdict::Careless}),
+                         test_support::PrintedName());
 
 TEST(ShapesTestFlowReopen, LeavingAfterACarelessAnswerAndStartingAgainGivesACleanRun) {
   AppDriver d;

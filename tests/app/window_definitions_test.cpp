@@ -23,6 +23,8 @@ struct WindowCase {
   int frameHeightShortfall;  // twips the frame is shorter than its window
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowDefinitions : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowDefinitions, FrameFillsTheWindowWithTheCommonLook) {

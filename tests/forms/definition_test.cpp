@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "platform/forms/forms.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "recording_control.h"
 
 namespace {
@@ -243,6 +243,8 @@ struct ErrorCase {
   int line;
   const char* reason;  // a part of the reason
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
 
 class DefinitionSyntaxError : public DefinitionTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -15,7 +15,7 @@
 
 #include "platform/forms/drag_and_drop.h"
 #include "platform/forms/forms.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "recording_control.h"
 
 namespace {
@@ -249,6 +249,8 @@ struct RegionCase {
   QPoint point;  // in window coordinates
   bool hitsControl;
 };
+
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.what; }
 
 class RegionTest : public HostTest, public ::testing::WithParamInterface<RegionCase> {};
 

@@ -21,6 +21,8 @@ struct IntegerCase {
   std::optional<std::int16_t> asInt16;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
+
 class IntegerValues : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerValues, RoundHalvesToEvenAndRefuseWhatDoesNotFit) {

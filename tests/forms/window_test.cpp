@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "platform/forms/forms.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 #include "recording_control.h"
 
 namespace {

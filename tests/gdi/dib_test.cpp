@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "tests/support/case_name.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/gdi_printers.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ struct LayoutCase {
   std::size_t size;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { PrintTo(c.info, os); }
+
 class DibLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(DibLayout, RowsArePaddedToFourBytes) {
@@ -40,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{{3, 2, 16}, 0, 0}, LayoutCase{{3, 2, 8}, 0, 0},
                       // the largest header still has an exact size (no buffer will be that long)
                       LayoutCase{{INT32_MAX, INT32_MIN, 32}, std::size_t(INT32_MAX) * 4,
-                                 std::size_t(INT32_MAX) * 4 * (std::size_t(1) << 31)}));
+                                 std::size_t(INT32_MAX) * 4 * (std::size_t(1) << 31)}),
+                         test_support::PrintedName());
 
 TEST(Dib, ThreePixelRowsKeepTheirPaddingAndBottomUpOrder) {
   gdi::Surface s = *gdi::Surface::create(3, 2);
@@ -66,18 +72,19 @@ TEST_P(DibRoundTrip, SurfaceComesBackUnchanged) {
   gdi::Surface copy = *gdi::Surface::create(original.width(), original.height(), 0);
   gdi::DC dc(copy);
   EXPECT_EQ(gdi::setDIBitsToDevice(dc, 0, 0, copy.width(), copy.height(), 0, 0, info, bits), copy.height());
-  EXPECT_EQ(copy.toImage(), original.toImage());
+  EXPECT_TRUE(test_support::samePicture(copy, original));
 
   gdi::Surface stretched = *gdi::Surface::create(original.width(), original.height(), 0);
   gdi::DC dc2(stretched);
   EXPECT_EQ(gdi::stretchDIBits(dc2, 0, 0, copy.width(), copy.height(), 0, 0, copy.width(), copy.height(), info, bits),
             copy.height());
-  EXPECT_EQ(stretched.toImage(), original.toImage());
+  EXPECT_TRUE(test_support::samePicture(stretched, original));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DibRoundTrip,
                          ::testing::Values(DibInfo{3, 2, 24}, DibInfo{3, -2, 24}, DibInfo{3, 2, 32},
-                                           DibInfo{3, -2, 32}, DibInfo{7, 5, 24}, DibInfo{1, -1, 32}));
+                                           DibInfo{3, -2, 32}, DibInfo{7, 5, 24}, DibInfo{1, -1, 32}),
+                         test_support::PrintedName());
 
 TEST(Dib, ShortOrMismatchedBuffersFailWithoutDrawing) {
   const DibInfo info{3, 2, 24};
@@ -90,7 +97,7 @@ TEST(Dib, ShortOrMismatchedBuffersFailWithoutDrawing) {
   const std::vector<std::uint8_t> bits(gdi::dibImageSize(info), 0);
   EXPECT_EQ(gdi::stretchDIBits(dc, 0, 0, 6, 4, 0, 0, 3, 2, info, bits), 0) << "scaling is not supported";
   EXPECT_EQ(gdi::setDIBitsToDevice(dc, 0, 0, 3, 2, 0, 0, DibInfo{3, 2, 16}, bits), 0);
-  EXPECT_EQ(s.toImage(), before);
+  EXPECT_TRUE(test_support::samePicture(s, before));
 
   std::vector<std::uint8_t> out(gdi::dibImageSize(info) - 1);
   EXPECT_EQ(gdi::getDIBits(s, info, out), 0);
@@ -114,6 +121,10 @@ TEST(Dib, BottomUpSourceRowsCountFromTheBottom) {
 struct ClipCase {
   int x, y, srcX, srcY;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << "at " << c.x << " " << c.y << " from " << c.srcX << " " << c.srcY;
+}
 
 class DibClipping : public ::testing::TestWithParam<ClipCase> {};
 
@@ -140,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, DibClipping,
                          ::testing::Values(ClipCase{0, 0, 0, 0}, ClipCase{-2, -3, 0, 0}, ClipCase{5, 4, 0, 0},
                                            ClipCase{1, 1, 2, 1}, ClipCase{0, 0, -2, -1}, ClipCase{3, 2, 4, 3},
                                            ClipCase{INT32_MIN, INT32_MIN, 0, 0}, ClipCase{INT32_MAX, 0, 0, 0},
-                                           ClipCase{0, 0, INT32_MAX, INT32_MIN}));
+                                           ClipCase{0, 0, INT32_MAX, INT32_MIN}),
+                         test_support::PrintedName());
 
 TEST(BitBlt, OverlappingCopyOnOneSurfaceReadsTheSourceFirst) {
   gdi::Surface s = patterned(6, 4);

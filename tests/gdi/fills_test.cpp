@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/dc.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -25,13 +27,14 @@ TEST_P(FocusRectTwice, RestoresThePicture) {
   gdi::DC dc(s);
   dc.drawFocusRect(GetParam());
   dc.drawFocusRect(GetParam());
-  EXPECT_EQ(s.toImage(), before);
+  EXPECT_TRUE(test_support::samePicture(s, before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rects, FocusRectTwice,
                          ::testing::Values(gdi::Rect{1, 1, 20, 15}, gdi::Rect{5, 5, 6, 6}, gdi::Rect{3, 2, 4, 12},
                                            gdi::Rect{20, 15, 1, 1}, gdi::Rect{-5, -5, 30, 30},
-                                           gdi::Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}));
+                                           gdi::Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}),
+                         test_support::PrintedName());
 
 TEST(GradientFill, RefusesVertexIndicesOutsideTheList) {
   gdi::Surface s = *gdi::Surface::create(8, 8, 0x00808080);

@@ -1,17 +1,16 @@
 // Replays every drawing script under tests/gdi/fixtures and requires the very pixels
 // that the reference renderer drew for it (the .ppm beside the script). A mismatch
-// names the first differing pixels and leaves our picture in the build folder
-// (tests/gdi/gdi_fixture_output/) for side-by-side inspection.
+// says what differs and leaves the pictures in the build's picture review folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/gdi-replay/ppm.h"
+#include "tests/support/picture_difference.h"
 #include "tools/gdi-replay/script_replayer.h"
+#include "tools/ppm/ppm_file.h"
 
 namespace {
 
@@ -37,28 +36,6 @@ std::string testNameOf(const fs::path& script) {
   return name;
 }
 
-std::string hexPixel(std::uint32_t p) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06X", unsigned(p & 0xFFFFFF));
-  return text;
-}
-
-// The first few differing pixels, as "(x,y) ours RRGGBB, expected RRGGBB" lines,
-// and how many differ in all.
-std::string describeDifferences(const gdi::Surface& ours, const gdi::Surface& expected) {
-  std::ostringstream out;
-  long differing = 0;
-  for (int y = 0; y < ours.height(); ++y)
-    for (int x = 0; x < ours.width(); ++x)
-      if (ours.at(x, y) != expected.at(x, y)) {
-        if (++differing <= 12)
-          out << "  (" << x << ',' << y << ") ours " << hexPixel(ours.at(x, y)) << ", expected "
-              << hexPixel(expected.at(x, y)) << '\n';
-      }
-  out << "  " << differing << " pixel(s) differ in all\n";
-  return out.str();
-}
-
 class GdiFixture : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(GdiFixture, DrawsTheReferencePixels) {
@@ -66,24 +43,12 @@ TEST_P(GdiFixture, DrawsTheReferencePixels) {
   const fs::path picture = fs::path(script).replace_extension(".ppm");
 
   std::string error;
-  const std::optional<gdi::Surface> expected = gdiscript::readPpm(picture.string(), &error);
+  const std::optional<gdi::Surface> expected = ppm::readPpm(picture.string(), &error);
   ASSERT_TRUE(expected) << picture << ": " << error;
 
   const gdiscript::ReplayResult result = gdiscript::replayScriptFile(script.string());
   ASSERT_TRUE(result.ok()) << script << ':' << result.errorLine << ": " << result.error;
-  const gdi::Surface& ours = *result.surface;
-  ASSERT_EQ(ours.width(), expected->width());
-  ASSERT_EQ(ours.height(), expected->height());
-
-  if (std::equal(ours.data(), ours.data() + std::size_t(ours.width()) * std::size_t(ours.height()),
-                 expected->data()))
-    return;
-  const fs::path outputDir = GDI_FIXTURE_OUTPUT_DIR;
-  fs::create_directories(outputDir);
-  const fs::path ourPicture = outputDir / (testNameOf(script) + ".ppm");
-  gdiscript::writePpm(ours, ourPicture.string());
-  ADD_FAILURE() << script << " differs from " << picture << ":\n"
-                << describeDifferences(ours, *expected) << "  our picture: " << ourPicture;
+  EXPECT_TRUE(test_support::samePicture(*result.surface, *expected)) << script;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GdiFixture, ::testing::ValuesIn(fixtureScripts()),

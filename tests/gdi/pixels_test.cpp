@@ -3,6 +3,8 @@
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
+#include "tests/support/case_name.h"
+#include "tests/support/picture_difference.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ TEST(Pixels, OutsideTheSurfaceReadsInvalidAndWritesNothing) {
     EXPECT_EQ(dc.setPixel(x, y, 0x000000FF), gdi::kInvalidColor) << x << ',' << y;
     EXPECT_FALSE(dc.setPixelV(x, y, 0x000000FF));
   }
-  EXPECT_EQ(s.toImage(), before);
+  EXPECT_TRUE(test_support::samePicture(s, before));
 }
 
 TEST(Pixels, InsideTheSurfaceRoundTripsTheColour) {
@@ -40,6 +42,10 @@ struct OleCase {
   std::optional<gdi::ColorRef> out;
 };
 
+void PrintTo(const OleCase& c, std::ostream* os) {
+  *os << std::hex << std::uppercase << "0x" << c.in << std::dec;
+}
+
 class OleColorTranslation : public ::testing::TestWithParam<OleCase> {};
 
 TEST_P(OleColorTranslation, PlainAndSystemColours) {
@@ -57,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OleCase{0x80000019, std::nullopt}, OleCase{0x8000001F, std::nullopt},
                       OleCase{0x800000FF, std::nullopt}, OleCase{0x80000100, std::nullopt},
                       OleCase{0x01000000, std::nullopt}, OleCase{0x7F000000, std::nullopt},
-                      OleCase{0x81000000, std::nullopt}, OleCase{0xFFFFFFFF, std::nullopt}));
+                      OleCase{0x81000000, std::nullopt}, OleCase{0xFFFFFFFF, std::nullopt}),
+                         test_support::PrintedName());
 
 TEST(SystemColors, KnownIndicesResolveAndOthersDoNot) {
   for (int i = 0; i <= 30; ++i) {

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/gdi-replay/ppm.h"
+#include "tools/ppm/ppm_file.h"
 #include "tools/gdi-replay/script_replayer.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ struct BadScript {
   int line;
   const char* reason;  // a part of the message
 };
+
+void PrintTo(const BadScript& c, std::ostream* os) {
+  *os << c.reason << " at line " << c.line << " of " << testing::PrintToString(std::string(c.script));
+}
 
 class RejectedScript : public ::testing::TestWithParam<BadScript> {};
 
@@ -51,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"size 10 10\npolyfillmode even\n", 2, "unknown fill mode"},
         BadScript{"size 10 10\ngradient d 0 0 0 1 1 0\n", 2, "h or v"},
         BadScript{"size -1 10\n", 1, "out of range"},
-        BadScript{"size 100000 100000\n", 1, "cannot be allocated"}));
+        BadScript{"size 100000 100000\n", 1, "cannot be allocated"}),
+                         test_support::PrintedName());
 
 TEST(ScriptReplayer, DrawsOnTheBackgroundOfTheSizeCommand) {
   const gdiscript::ReplayResult result = replay("size 3 2 0x00336699 # blue 33, green 66, red 99\n"
@@ -69,8 +75,8 @@ TEST(Ppm, RoundTripKeepsEveryPixel) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) surface->at(x, y) = std::uint32_t(0x010203 * (x + 5 * y) + 0x0A0000 * x);
   const std::string path = (std::filesystem::temp_directory_path() / "gdi_test_roundtrip.ppm").string();
-  ASSERT_TRUE(gdiscript::writePpm(*surface, path));
-  const std::optional<gdi::Surface> back = gdiscript::readPpm(path);
+  ASSERT_TRUE(ppm::writePpm(*surface, path));
+  const std::optional<gdi::Surface> back = ppm::readPpm(path);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->width(), 5);
   ASSERT_EQ(back->height(), 3);
@@ -84,7 +90,7 @@ TEST(Ppm, RejectsMalformedFiles) {
                               "P6\n99999999999 1\n255\n", "P6\n"}) {
     std::ofstream(path, std::ios::binary) << content;
     std::string error;
-    EXPECT_FALSE(gdiscript::readPpm(path, &error)) << content;
+    EXPECT_FALSE(ppm::readPpm(path, &error)) << content;
     EXPECT_FALSE(error.empty());
   }
   std::filesystem::remove(path);

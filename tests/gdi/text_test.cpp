@@ -11,6 +11,8 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
+#include "tests/support/case_name.h"
+#include "tests/support/picture_difference.h"
 
 namespace {
 
@@ -69,6 +71,10 @@ struct TextCase {
   const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.family << ' ' << c.size << (c.bold ? " bold " : " ") << c.text;
+}
+
 class TextPixels : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextPixels, EveryTextPixelHasTheTextColourInsideItsCell) {
@@ -116,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TextPixels,
                                            TextCase{"Tahoma", 8.25, true, "Keluar"},
                                            TextCase{"Tahoma", 12, false, "Ya. Jalurnya terlihat!"},
                                            TextCase{"MS Sans Serif", 8.25, false, "Cek jawaban"},
-                                           TextCase{"MS Sans Serif", 8.25, true, "Plate 12 of 38"}));
+                                           TextCase{"MS Sans Serif", 8.25, true, "Plate 12 of 38"}),
+                         test_support::PrintedName());
 
 TEST(TextExtent, WidthsAddUpAndEmptyTextHasTheFontHeight) {
   gdi::Surface s = *gdi::Surface::create(1, 1);
@@ -156,6 +163,10 @@ struct CentreCase {
   const char* text;
 };
 
+void PrintTo(const CentreCase& c, std::ostream* os) {
+  *os << c.text << " in " << c.rect.left << ' ' << c.rect.top << ' ' << c.rect.right << ' ' << c.rect.bottom;
+}
+
 class CentredText : public ::testing::TestWithParam<CentreCase> {};
 
 TEST_P(CentredText, SitsWhereTheHalvedSlackPutsIt) {
@@ -170,14 +181,15 @@ TEST_P(CentredText, SitsWhereTheHalvedSlackPutsIt) {
   const gdi::Surface centred = drawn(QString::fromLatin1(c.text), c.rect,
                                      gdi::dt::kCenter | gdi::dt::kVCenter | gdi::dt::kSingleLine | gdi::dt::kNoClip,
                                      &result);
-  EXPECT_EQ(centred.toImage(), textOut(QString::fromLatin1(c.text), x, y).toImage());
+  EXPECT_TRUE(test_support::samePicture(centred, textOut(QString::fromLatin1(c.text), x, y)));
   EXPECT_EQ(result, y - c.rect.top + extent.cy) << "the offset from the top to the text's bottom";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rects, CentredText,
                          ::testing::Values(CentreCase{{0, 0, 100, 30}, "Keluar"}, CentreCase{{5, 3, 86, 26}, "Cek"},
                                            CentreCase{{10, 10, 11, 11}, "Lanjut"},
-                                           CentreCase{{-20, -5, 140, 50}, "Tes Buta Warna"}));
+                                           CentreCase{{-20, -5, 140, 50}, "Tes Buta Warna"}),
+                         test_support::PrintedName());
 
 TEST(DrawText, RightAlignedAndBottomAlignedLinesEndAtTheEdges) {
   const gdi::Rect rect{10, 5, 150, 55};
@@ -185,8 +197,8 @@ TEST(DrawText, RightAlignedAndBottomAlignedLinesEndAtTheEdges) {
   gdi::DC dc(probe);
   dc.selectFont(font("Tahoma", 8.25));
   const gdi::Size extent = dc.textExtent("Keluar");
-  EXPECT_EQ(drawn("Keluar", rect, gdi::dt::kRight | gdi::dt::kBottom | gdi::dt::kSingleLine).toImage(),
-            textOut("Keluar", 150 - extent.cx, 55 - extent.cy).toImage());
+  EXPECT_TRUE(test_support::samePicture(drawn("Keluar", rect, gdi::dt::kRight | gdi::dt::kBottom | gdi::dt::kSingleLine),
+                                        textOut("Keluar", 150 - extent.cx, 55 - extent.cy)));
 }
 
 TEST(DrawText, WordBreakWrapsBetweenWordsAndCalcRectMeasures) {
@@ -224,7 +236,7 @@ TEST(DrawText, WordBreakWrapsBetweenWordsAndCalcRectMeasures) {
     e.setBkMode(gdi::BkMode::Transparent);
     e.textOut(0, lineHeight, "Warna");
   }
-  EXPECT_EQ(drawn("Tes Warna", twoLines, gdi::dt::kWordBreak).toImage(), expected.toImage());
+  EXPECT_TRUE(test_support::samePicture(drawn("Tes Warna", twoLines, gdi::dt::kWordBreak), expected));
 }
 
 struct PrefixCase {
@@ -234,6 +246,10 @@ struct PrefixCase {
   bool underlined;
 };
 
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+  *os << '"' << c.drawnText << (c.format ? "\" without prefixes" : "\"");
+}
+
 class AccessKeyPrefix : public ::testing::TestWithParam<PrefixCase> {};
 
 TEST_P(AccessKeyPrefix, AmpersandRules) {
@@ -241,7 +257,7 @@ TEST_P(AccessKeyPrefix, AmpersandRules) {
   const gdi::Surface plain = textOut(QString::fromLatin1(c.shownText), 0, 0);
   const gdi::Surface withPrefix = drawn(QString::fromLatin1(c.drawnText), {0, 0, 160, 60}, c.format);
   if (!c.underlined) {
-    EXPECT_EQ(withPrefix.toImage(), plain.toImage());
+    EXPECT_TRUE(test_support::samePicture(withPrefix, plain));
     return;
   }
   // Same text plus an underline: only pixels below the baseline are added, under
@@ -266,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, AccessKeyPrefix,
                          ::testing::Values(PrefixCase{"&Keluar", 0, "Keluar", true},
                                            PrefixCase{"A&&B", 0, "A&B", false},
                                            PrefixCase{"&Ok", gdi::dt::kNoPrefix, "&Ok", false},
-                                           PrefixCase{"Ya&", 0, "Ya", false}));
+                                           PrefixCase{"Ya&", 0, "Ya", false}),
+                         test_support::PrintedName());
 
 TEST(DrawText, CalcRectMeasuresTheShownText) {
   gdi::Surface probe = *gdi::Surface::create(1, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "tests/support/picture_difference.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ std::vector<Point> pixelsOf(const Surface& surface, gdi::ColorRef color) {
     for (int x = 0; x < surface.width(); ++x)
       if (gdi::fromPixel(surface.at(x, y)) == color) found.push_back({x, y});
   return found;
-}
-
-bool sameAs(const Surface& a, const Surface& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.at(x, y) != b.at(x, y)) return false;
-  return true;
 }
 
 TEST(PenPosition, LineToMovesThePositionAndPolylineLeavesIt) {
@@ -70,7 +63,8 @@ TEST(PenPosition, PolylineEqualsMoveAndLines) {
       a.polyline(points);
       b.moveTo(points[0].x, points[0].y);
       for (std::size_t i = 1; i < points.size(); ++i) b.lineTo(points[i].x, points[i].y);
-      EXPECT_TRUE(sameAs(byPolyline, byLines)) << "pen width " << width << ", " << points.size() << " points";
+      EXPECT_TRUE(test_support::samePicture(byPolyline, byLines))
+          << "pen width " << width << ", " << points.size() << " points";
     }
   }
 }
@@ -97,7 +91,7 @@ TEST(PenWidth, ZeroIsOnePixel) {
     dc->ellipse(4, 4, 26, 20);
     dc->arc(1, 1, 29, 29, 0, 0, 29, 29);
   }
-  EXPECT_TRUE(sameAs(thin, zero));
+  EXPECT_TRUE(test_support::samePicture(thin, zero));
 }
 
 // Every figure with the null pen: no outline, and the brush alone fills the inside

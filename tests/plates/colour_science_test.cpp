@@ -4,6 +4,7 @@
 #include "ciede2000.h"
 #include "colour_space.h"
 #include "vision.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ struct DeltaECase {
   Lab first, second;
   double expected;
 };
+
+void PrintTo(const DeltaECase& c, std::ostream* os) { *os << "difference " << c.expected; }
 
 // Pairs and differences published with the CIEDE2000 test data of Sharma, Wu
 // and Dalal (2005); they exercise the hue wrap-around, the neutral axis and the
@@ -40,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DeltaECase{{50.0, 2.5, 0.0}, {56.0, -27.0, -3.0}, 31.9030},
                     DeltaECase{{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
                     DeltaECase{{22.7233, 20.0904, -46.694}, {23.0331, 14.973, -42.5619}, 2.0373},
-                    DeltaECase{{2.0776, 0.0795, -1.135}, {0.9033, -0.0636, -0.5514}, 0.9082}));
+                    DeltaECase{{2.0776, 0.0795, -1.135}, {0.9033, -0.0636, -0.5514}, 0.9082}),
+                         test_support::PrintedName());
 
 TEST(ChromaticDeltaE2000, IgnoresLightnessOnly) {
   EXPECT_NEAR(chromaticDeltaE2000({40.0, 10.0, 5.0}, {60.0, 10.0, 5.0}), 0.0, 1e-9);
@@ -51,6 +55,10 @@ struct LabCase {
   Srgb8 colour;
   Lab expected;
 };
+
+void PrintTo(const LabCase& c, std::ostream* os) {
+  *os << "rgb " << int(c.colour.r) << ' ' << int(c.colour.g) << ' ' << int(c.colour.b);
+}
 
 class SrgbToLabTest : public testing::TestWithParam<LabCase> {};
 
@@ -66,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Primaries, SrgbToLabTest,
                                          LabCase{{0, 0, 0}, {0.0, 0.0, 0.0}},
                                          LabCase{{255, 0, 0}, {53.2408, 80.0925, 67.2032}},
                                          LabCase{{0, 255, 0}, {87.7347, -86.1827, 83.1793}},
-                                         LabCase{{0, 0, 255}, {32.2970, 79.1875, -107.8602}}));
+                                         LabCase{{0, 0, 255}, {32.2970, 79.1875, -107.8602}}),
+                         test_support::PrintedName());
 
 TEST(SrgbRoundTrip, EveryLevelSurvives) {
   for (int v = 0; v < 256; ++v) {

@@ -46,6 +46,8 @@ struct RuleCase {
   Outcome expected;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 // The ground's dots moved along b* so that their mean lies `distance`
 // (CIEDE2000) from the ground's mean: a figure drawn in the ground's own
 // colours, only shifted.

@@ -4,6 +4,7 @@
 #include "figure_check.h"
 #include "jpeg_format.h"
 #include "picture_index.h"
+#include "tests/support/case_name.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -118,6 +119,8 @@ struct Intent {
   std::array<bool, 4> seenBy;  // normal, protan, deutan, mono
 };
 
+void PrintTo(const Intent& c, std::ostream* os) { *os << c.picture << ' ' << c.part; }
+
 constexpr std::array<bool, 4> kEveryone{true, true, true, true};
 constexpr std::array<bool, 4> kNormalOnly{true, false, false, false};
 constexpr std::array<bool, 4> kAllButMono{true, true, true, false};
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Intent{"shape2.jpg", "circle", kNormalOnly},
                     Intent{"shape3.jpg", "square", kNormalOnly},                // only the circle stays
                     Intent{"shape3.jpg", "circle", kAllButMono},
-                    Intent{"shape4.jpg", "ship", kNormalOnly}));
+                    Intent{"shape4.jpg", "ship", kNormalOnly}),
+                         test_support::PrintedName());
 
 TEST(GeneratedPictures, NoTriangleOnTheFirstShapePicture) {
   const auto rows = indexByPicture()["shape1.jpg"];

@@ -1,6 +1,7 @@
 // Reading the facts a JPEG's header states, and the rules the pictures must meet.
 
 #include "jpeg_format.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,8 @@ struct FormatCase {
   std::string problem;  // empty: the header is as required
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class JpegFormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(JpegFormatTest, ReportsWhatFallsShort) {
@@ -101,6 +104,10 @@ struct SizeCase {
   bool fits;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.picture << " in " << c.width << "x" << c.height << (c.fits ? " fits" : " too small");
+}
+
 class PictureSizeTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(PictureSizeTest, PlatesAndShapesHaveTheirOwnRanges) {
@@ -118,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, PictureSizeTest,
                                          SizeCase{"shape1.jpg", 320, 201, true},
                                          SizeCase{"shape1.jpg", 320, 202, false},
                                          SizeCase{"shape1.jpg", 300, 200, false},
-                                         SizeCase{"banner.jpg", 380, 81, false}));
+                                         SizeCase{"banner.jpg", 380, 81, false}),
+                         test_support::PrintedName());
 
 }  // namespace
 }  // namespace tintaro::platecheck

@@ -4,6 +4,7 @@
 #include "embedded_pictures.h"
 #include "jpeg_decoder.h"
 #include "plate_store.h"
+#include "tests/support/case_name.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -66,6 +67,8 @@ struct BadIndex {
   int index;
 };
 
+void PrintTo(const BadIndex& c, std::ostream* os) { *os << (c.shape ? "shape " : "plate ") << c.index; }
+
 class PlateStoreBadIndex : public testing::TestWithParam<BadIndex> {};
 
 TEST_P(PlateStoreBadIndex, Throws) {
@@ -77,7 +80,8 @@ TEST_P(PlateStoreBadIndex, Throws) {
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheCatalogue, PlateStoreBadIndex,
                          testing::Values(BadIndex{false, -1}, BadIndex{false, 38}, BadIndex{false, 1 << 20},
-                                         BadIndex{true, -1}, BadIndex{true, 4}));
+                                         BadIndex{true, -1}, BadIndex{true, 4}),
+                         test_support::PrintedName());
 
 struct AppPictureCase {
   const char* name;
@@ -86,6 +90,8 @@ struct AppPictureCase {
   int width, height;
   bool seeThroughCorner;
 };
+
+void PrintTo(const AppPictureCase& c, std::ostream* os) { *os << c.name; }
 
 class AppPictureTest : public testing::TestWithParam<AppPictureCase> {};
 

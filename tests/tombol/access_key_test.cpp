@@ -12,6 +12,8 @@ struct AccessKeyCase {
   char key;  // 0: none
 };
 
+void PrintTo(const AccessKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class AccessKeys : public testing::TestWithParam<AccessKeyCase> {};
 
 TEST_P(AccessKeys, Caption) {

@@ -31,6 +31,8 @@ struct SequenceCase {
   std::vector<bool> focusMoves = {};
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
 void run(Tombol& b, ButtonSite& site, const Step& s) {
   short key = short(s.a), shift = 0;
   switch (s.input) {

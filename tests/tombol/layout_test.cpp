@@ -21,6 +21,8 @@ struct TypeGeometryCase {
   std::set<std::pair<int, int>> cutPixels;  // pixels of the rectangle not in the region
 };
 
+void PrintTo(const TypeGeometryCase& c, std::ostream* os) { *os << c.name; }
+
 class TypeGeometry : public testing::TestWithParam<TypeGeometryCase> {};
 
 TEST_P(TypeGeometry, FocusBoxAndRegion) {
@@ -74,6 +76,8 @@ struct CaptionCase {
   gdi::Rect captionBox;
   int picX, picY;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 
 class CaptionLayout : public testing::TestWithParam<CaptionCase> {};
 

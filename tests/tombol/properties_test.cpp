@@ -160,6 +160,8 @@ struct SetterCase {
   QStringList announced;
 };
 
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
+
 class SetterAnnouncements : public testing::TestWithParam<SetterCase> {};
 
 TEST_P(SetterAnnouncements, AnnounceTheirKey) {
@@ -207,6 +209,8 @@ struct DesignTimeCase {
   bool backColour;  // BackColor, else ForeColor
   bool hoverFollows;
 };
+
+void PrintTo(const DesignTimeCase& c, std::ostream* os) { *os << c.name; }
 
 class HoverColourAtDesignTime : public testing::TestWithParam<DesignTimeCase> {};
 

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QFile>
-
 #include "controls/tombol/tombol_layout.h"
+#include "tools/ppm/ppm_file.h"
 
 namespace {
 
@@ -17,38 +15,23 @@ struct RegionCase {
   const char* picture;  // regions/<picture>.ppm
 };
 
-// Reads a binary PPM; true where the pixel is white.
-std::vector<bool> readMask(const QString& path, int& w, int& h) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  const QList<QByteArray> head = bytes.left(64).split('\n');
-  if (head.size() < 4 || head[0] != "P6") return {};
-  const QList<QByteArray> size = head[1].split(' ');
-  w = size[0].toInt();
-  h = size[1].toInt();
-  const qsizetype start = head[0].size() + head[1].size() + head[2].size() + 3;
-  if (bytes.size() < start + qsizetype(w) * h * 3) return {};
-  std::vector<bool> inside(std::size_t(w * h));
-  for (int i = 0; i < w * h; ++i) inside[std::size_t(i)] = bytes[start + 3 * i] != 0;
-  return inside;
-}
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
 
 class RegionMask : public testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionMask, MatchesTheReference) {
   const RegionCase& c = GetParam();
-  int w = 0, h = 0;
-  const std::vector<bool> expected =
-      readMask(QStringLiteral(TINTARO_SOURCE_DIR "/tests/tombol/regions/%1.ppm").arg(QLatin1String(c.picture)), w, h);
-  ASSERT_FALSE(expected.empty()) << c.picture;
-  ASSERT_EQ(w, c.w);
-  ASSERT_EQ(h, c.h);
+  const std::string path = TINTARO_SOURCE_DIR "/tests/tombol/regions/" + std::string(c.picture) + ".ppm";
+  std::string error;
+  const std::optional<gdi::Surface> mask = ppm::readPpm(path, &error);
+  ASSERT_TRUE(mask) << error;
+  ASSERT_EQ(mask->width(), c.w);
+  ASSERT_EQ(mask->height(), c.h);
   const gdi::Region region = tombol::buildRegion(c.type, c.w, c.h);
   int wrong = 0;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (region.contains(x, y) != expected[std::size_t(y * w + x)] && ++wrong <= 5)
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      if (region.contains(x, y) != (mask->at(x, y) != 0) && ++wrong <= 5)
         ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
   EXPECT_EQ(wrong, 0);
 }

@@ -50,6 +50,8 @@ struct ModeCase {
   gdi::ColorRef expected;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class BlitModes : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(BlitModes, TurnTheSourcePixelIntoTheTableColour) {

@@ -10,6 +10,7 @@
 
 #include "controls/tombol/drawing/tombol_draw.h"
 #include "platform/gdi/font.h"
+#include "tests/support/picture_difference.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ struct ReliefCase {
   int lightShift;
 };
 
+void PrintTo(const ReliefCase& c, std::ostream* os) { *os << c.name; }
+
 class CaptionRelief : public testing::TestWithParam<ReliefCase> {};
 
 TEST_P(CaptionRelief, PutsItsCopiesOnTheirSides) {
@@ -187,7 +190,7 @@ TEST(Caption, CheckedCheckBoxDrawsPressedWhateverTheState) {
   in.value = true;
   const gdi::Surface pressed = draw(in, tombol::kStatePressed);
   const gdi::Surface normal = draw(in, tombol::kStateNormal);
-  EXPECT_EQ(normal.toImage(), pressed.toImage());
+  EXPECT_TRUE(test_support::samePicture(normal, pressed));
   in.checkBoxBehaviour = false;
   EXPECT_NE(draw(in, tombol::kStateNormal).toImage(), pressed.toImage()) << "Value alone changes nothing";
 }
@@ -217,6 +220,8 @@ struct PictureCase {
   bool greyscale;
   gdi::ColorRef corner, aboveLeft, belowRight;  // kGround: the recipe's own colour
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 constexpr gdi::ColorRef kGround = 0xFF000001;
 
 class PictureLooks : public testing::TestWithParam<PictureCase> {};

@@ -9,7 +9,8 @@
 #include <QTextStream>
 
 #include "controls/tombol/drawing/tombol_draw.h"
-#include "ppm_file.h"
+#include "tests/support/picture_difference.h"
+#include "tools/ppm/ppm_file.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ struct LookCase {
   gdi::ColorRef back = 0;
   gdi::ColorRef backOver = 0;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+  *os << "type " << c.type << ' ' << c.look << " scheme " << c.scheme << (c.soft ? " soft " : " ") << c.w << "x" << c.h
+      << " (" << c.picture << ".ppm)";
+}
 
 std::vector<LookCase> loadCases() {
   std::vector<LookCase> cases;
@@ -93,18 +99,11 @@ TEST_P(TypeLooks, MatchReference) {
   const int state = c.look.rfind("pressed", 0) == 0 ? tombol::kStatePressed : tombol::kStateNormal;
   tombol::drawTombol(dc, in, state);
 
-  std::optional<gdi::Surface> expected = readPpm(kFolder + QString::fromStdString(c.picture) + ".ppm");
-  ASSERT_TRUE(expected) << c.picture;
-  ASSERT_EQ(expected->width(), c.w);
-  ASSERT_EQ(expected->height(), c.h);
-  int wrong = 0;
-  std::string first;
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x)
-      if (actual.at(x, y) != expected->at(x, y) && wrong++ == 0)
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  if (wrong) actual.toImage().save(QString::fromStdString("tombol_look_" + c.picture + ".png"));
-  EXPECT_EQ(wrong, 0) << "first at " << first << "; reference " << c.picture << ".ppm";
+  std::string error;
+  const std::optional<gdi::Surface> expected =
+      ppm::readPpm((kFolder + QString::fromStdString(c.picture) + ".ppm").toStdString(), &error);
+  ASSERT_TRUE(expected) << error;
+  EXPECT_TRUE(test_support::samePicture(actual, *expected)) << "reference " << c.picture << ".ppm";
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TypeLooks, testing::ValuesIn(loadCases()),

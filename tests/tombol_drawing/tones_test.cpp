@@ -22,6 +22,8 @@ struct OffsetCase {
   gdi::ColorRef expected;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
 class OffsetColour : public testing::TestWithParam<OffsetCase> {};
 
 TEST_P(OffsetColour, GivesTheTableColour) {
@@ -69,6 +71,8 @@ struct SchemeCase {
   ToneSource source;
   TombolTones expected;
 };
+
+void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
 
 ToneSource custom(int type, bool soft) {
   ToneSource s;

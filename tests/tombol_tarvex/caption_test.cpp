@@ -7,6 +7,7 @@
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
+#include "tests/support/case_name.h"
 
 using tombol_tarvex::ButtonStyle;
 using tombol_tarvex::ButtonStyleColors;
@@ -77,6 +78,8 @@ struct EffectCase {
   bool effectUpLeft;       // the effect copy shows one pixel beyond the text up and left
   bool effectDownRight;    // ... and down and right
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << "effect " << c.effect << ' ' << c.state; }
 
 class CaptionEffects : public testing::TestWithParam<EffectCase> {};
 
@@ -158,7 +161,8 @@ TEST_P(DisabledCaption, IsEngravedExceptInTheFlatStyles) {
 INSTANTIATE_TEST_SUITE_P(Styles, DisabledCaption,
                          testing::Values(std::pair{0, true}, std::pair{2, true}, std::pair{5, true},
                                          std::pair{4, false}, std::pair{6, false}, std::pair{7, false},
-                                         std::pair{8, false}));
+                                         std::pair{8, false}),
+                         test_support::PrintedName());
 
 TEST(CaptionRamp, HorizontalRunsOverTheWholeControlWidth) {
   CaptionButton t;

@@ -37,6 +37,8 @@ struct SequenceCase {
   QStringList events;
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
 void run(TombolTarvex& b, RecordingSite& site, const Step& s) {
   short key = short(s.a), shift = 0;
   switch (s.input) {

@@ -16,6 +16,7 @@
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
+#include "tests/support/picture_difference.h"
 
 using tombol_tarvex::TombolTarvex;
 
@@ -133,17 +134,7 @@ TEST_P(OutlinePictures, MatchReference) {
   ASSERT_TRUE(expected) << c.picture;
   if (c.dots != "-") applyFocusDots(*expected, c.dots);
 
-  const gdi::Surface& actual = b.surface().image();
-  ASSERT_EQ(actual.width(), expected->width());
-  ASSERT_EQ(actual.height(), expected->height());
-  int wrong = 0;
-  std::string first;
-  for (int y = 0; y < actual.height(); ++y)
-    for (int x = 0; x < actual.width(); ++x)
-      if (actual.at(x, y) != expected->at(x, y) && wrong++ == 0)
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  if (wrong) actual.toImage().save(QString::fromStdString("tombol_tarvex_" + c.label + ".png"));
-  EXPECT_EQ(wrong, 0) << "first at " << first << "; reference " << c.picture << ".png";
+  EXPECT_TRUE(test_support::samePicture(b.surface().image(), *expected)) << "reference " << c.picture << ".png";
 
   const std::string region = g_regions[{shapeOf(c), c.w, c.h}];
   const auto& actualRegion = b.surface().windowRegion();

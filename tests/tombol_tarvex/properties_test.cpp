@@ -56,6 +56,8 @@ struct StylePresetCase {
   std::int32_t schemeAfter;
 };
 
+void PrintTo(const StylePresetCase& c, std::ostream* os) { *os << "style " << c.style << " scheme " << c.schemeBefore; }
+
 class StylePresets : public testing::TestWithParam<StylePresetCase> {};
 
 TEST_P(StylePresets, SetColoursAndScheme) {
@@ -99,6 +101,8 @@ struct ThemeCase {
   std::int32_t theme;
   gdi::OleColor back, hover, pressed, border;
 };
+
+void PrintTo(const ThemeCase& c, std::ostream* os) { *os << "theme " << c.theme; }
 
 class ThemePresets : public testing::TestWithParam<ThemeCase> {};
 
@@ -267,6 +271,8 @@ struct NamedCase {
   QVariant given;
   QVariant readBack;
 };
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
 
 class PropertiesByName : public testing::TestWithParam<NamedCase> {};
 

@@ -6,6 +6,8 @@
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
+#include "tests/support/case_name.h"
+#include "tests/support/picture_difference.h"
 
 using tombol_tarvex::ButtonShape;
 using tombol_tarvex::ButtonStyle;
@@ -33,6 +35,10 @@ struct SizeCase {
   int expectW, expectH;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << "shape " << c.shape << ' ' << c.wTwips << "x" << c.hTwips << " twips";
+}
+
 class SizeRules : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(SizeRules, HoldMinimumAndSquareShapes) {
@@ -50,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SizeRules,
                          testing::Values(SizeCase{1, 735, 735, 735, 735}, SizeCase{0, 1455, 375, 1455, 375},
                                          SizeCase{2, 1455, 375, 1455, 1455}, SizeCase{5, 375, 1455, 375, 375},
                                          SizeCase{0, 200, 200, 375, 375}, SizeCase{1, 200, 900, 375, 900},
-                                         SizeCase{11, 100, 50, 375, 375}, SizeCase{12, 600, 450, 600, 600}));
+                                         SizeCase{11, 100, 50, 375, 375}, SizeCase{12, 600, 450, 600, 600}),
+                         test_support::PrintedName());
 
 TEST(SizeRules, GrownButtonLooksLikeOneMadeAtThatSize) {
   // The nested repaint of a size change must not leave a stray line from where it
@@ -68,7 +75,7 @@ TEST(SizeRules, GrownButtonLooksLikeOneMadeAtThatSize) {
   direct.b.surface().setSizePixels(25, 25);
 
   ASSERT_EQ(grown.b.surface().image().width(), 25);
-  EXPECT_TRUE(grown.b.surface().image().toImage() == direct.b.surface().image().toImage());
+  EXPECT_TRUE(test_support::samePicture(grown.b.surface().image(), direct.b.surface().image()));
 }
 
 struct BorderCase {
@@ -77,6 +84,10 @@ struct BorderCase {
   bool enabled;
   gdi::OleColor rest, hover, pressed;
 };
+
+void PrintTo(const BorderCase& c, std::ostream* os) {
+  *os << "style " << c.style << " scheme " << c.scheme << (c.enabled ? " enabled" : " disabled");
+}
 
 class StyleBorderColours : public testing::TestWithParam<BorderCase> {};
 
@@ -146,6 +157,11 @@ struct CursorCase {
   bool hand;
 };
 
+void PrintTo(const CursorCase& c, std::ostream* os) {
+  *os << (c.handPointer ? "hand pointer" : "arrow") << (c.focus ? " focus" : "") << (c.down ? " down" : "")
+      << (c.over ? " over" : "") << (c.hand ? " shows hand" : " shows arrow");
+}
+
 class HandCursor : public testing::TestWithParam<CursorCase> {};
 
 TEST_P(HandCursor, ShownWhenFocusedOrHoveredAndNotPressed) {
@@ -172,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HandCursor,
                                          CursorCase{true, false, false, true, true},
                                          CursorCase{true, false, true, true, false},
                                          CursorCase{true, true, true, false, true},
-                                         CursorCase{true, true, false, false, true}));
+                                         CursorCase{true, true, false, false, true}),
+                         test_support::PrintedName());
 
 class FocusDots : public testing::TestWithParam<std::pair<int, int>> {};
 
@@ -194,7 +211,8 @@ TEST_P(FocusDots, NeverTouchTheOuterRowsAndColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FocusDots,
-                         testing::Values(std::pair{100, 30}, std::pair{49, 49}, std::pair{25, 26}));
+                         testing::Values(std::pair{100, 30}, std::pair{49, 49}, std::pair{25, 26}),
+                         test_support::PrintedName());
 
 TEST(FocusDots, DiamondFirstDotsEveryOddRowOfTheOutlineColour) {
   // The diamond blackens its focus outline by colour on the odd rows from the third
@@ -249,6 +267,10 @@ struct PlacementCase {
   int x, y;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << "alignment " << c.alignment << ' ' << c.picW << "x" << c.picH;
+}
+
 class PicturePlacement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PicturePlacement, FollowsAlignmentOn97By25) {
@@ -263,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PicturePlacement,
                          testing::Values(PlacementCase{2, 32, 32, 32, -4}, PlacementCase{0, 16, 16, 40, 4},
                                          PlacementCase{1, 16, 16, 5, 4}, PlacementCase{3, 16, 16, 76, 4},
                                          PlacementCase{4, 16, 16, 40, 4}, PlacementCase{4, 10, 10, 44, 10},
-                                         PlacementCase{2, 16, 15, 40, 5}));
+                                         PlacementCase{2, 16, 15, 40, 5}),
+                         test_support::PrintedName());
 
 TEST(PicturePlacement, RemovingThePictureKeepsItsPlaceAndZeroesItsSize) {
   Button t(97, 25);
@@ -336,6 +359,8 @@ struct MarkCase {
   int x, y;  // the first chevron's start point
 };
 
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << "drop down " << c.dropDown; }
+
 class DropDownMark : public testing::TestWithParam<MarkCase> {};
 
 TEST_P(DropDownMark, FirstChevronStartsAtItsOrigin) {
@@ -352,6 +377,7 @@ TEST_P(DropDownMark, FirstChevronStartsAtItsOrigin) {
 // H/2 = 12.5 rounds to 12.
 INSTANTIATE_TEST_SUITE_P(Table, DropDownMark,
                          testing::Values(MarkCase{2, 82, 9}, MarkCase{1, 8, 9}, MarkCase{3, 6, 5},
-                                         MarkCase{-1, 6, 5}));
+                                         MarkCase{-1, 6, 5}),
+                         test_support::PrintedName());
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "controls/xpframe/xp_frame.h"
 #include "platform/gdi/rounding.h"
 #include "platform/resources/program_bitmaps.h"
-#include "test_support.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/qt_printers.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(CaptionPlacement, NoHeaderOutsideStyleZero) {
   }
   plain.setCaption(QString());
   captioned.setIconResID(resources::kFrameIconId);
-  EXPECT_EQ(xpframe_test::pictureDifference(captioned.surface().image(), plain.surface().image().toImage()), "");
+  EXPECT_TRUE(test_support::samePicture(captioned.surface().image(), plain.surface().image()));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "controls/xpframe/xp_frame.h"
 #include "platform/forms/property_bag.h"
-#include "test_support.h"
+#include "reference_picture.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/qt_printers.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST_P(FramePicture, MatchesReference) {
   frame.surface().setSizePixels(c.width, c.height);
   frame.resized();
 
-  EXPECT_EQ(xpframe_test::pictureDifference(frame.surface().image(), xpframe_test::referencePicture(c.picture)), "");
+  EXPECT_TRUE(test_support::samePicture(frame.surface().image(), xpframe_test::referencePicture(c.picture)));
 
   if (c.shape) {
     const QImage shape = xpframe_test::referencePicture(c.shape);
@@ -79,7 +81,7 @@ TEST(FramePaint, FailedGradientLeavesTheRestDrawn) {
     f->setStyle(1);  // background and border only
   }
   withoutBand.setStyle(0);  // header drawn, but its gradient has nothing to draw
-  EXPECT_EQ(xpframe_test::pictureDifference(withoutBand.surface().image(), withBand.surface().image().toImage()), "");
+  EXPECT_TRUE(test_support::samePicture(withoutBand.surface().image(), withBand.surface().image()));
 }
 
 // Colours that cannot be translated are drawn as all bits set: white in a gradient

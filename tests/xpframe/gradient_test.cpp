@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "controls/xpframe/gradient.h"
-#include "test_support.h"
+#include "reference_picture.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/qt_printers.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ TEST_P(GradientPicture, MatchesReference) {
   ASSERT_TRUE(canvas);
   gdi::DC dc(*canvas);
   xpframe::drawGradient(dc, c.width, c.height, kColour1, kColour2, c.angle);
-  EXPECT_EQ(xpframe_test::pictureDifference(*canvas, xpframe_test::referencePicture(c.fixture)), "");
+  EXPECT_TRUE(test_support::samePicture(*canvas, xpframe_test::referencePicture(c.fixture)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +66,7 @@ TEST(Gradient, EquivalentAnglesDrawAlike) {
     gdi::DC da(*a), db(*b);
     xpframe::drawGradient(da, 13, 11, kColour1, kColour2, p.angle);
     xpframe::drawGradient(db, 13, 11, kColour1, kColour2, p.same);
-    EXPECT_EQ(xpframe_test::pictureDifference(*a, b->toImage()), "") << p.angle << " vs " << p.same;
+    EXPECT_TRUE(test_support::samePicture(*a, *b)) << p.angle << " vs " << p.same;
   }
 }
 
@@ -78,7 +80,7 @@ TEST(Gradient, NoColourStepsRaisesAndDrawsNothing) {
     gdi::DC dc(*canvas);
     EXPECT_THROW(xpframe::drawGradient(dc, c.width, c.height, kColour1, kColour2, c.angle), xpframe::GradientError)
         << c.width << "x" << c.height << " at " << c.angle;
-    EXPECT_EQ(xpframe_test::pictureDifference(*canvas, gdi::Surface::create(9, 9, 0x00FFFFFF)->toImage()), "");
+    EXPECT_TRUE(test_support::samePicture(*canvas, *gdi::Surface::create(9, 9, 0x00FFFFFF)));
   }
 }
 
@@ -89,7 +91,7 @@ TEST(Gradient, HighByteOfColoursIsIgnored) {
   gdi::DC da(*a), db(*b);
   xpframe::drawGradient(da, 5, 6, 0xFFFFFFFF, 0x7F102030, 0);
   xpframe::drawGradient(db, 5, 6, 0x00FFFFFF, 0x00102030, 0);
-  EXPECT_EQ(xpframe_test::pictureDifference(*a, b->toImage()), "");
+  EXPECT_TRUE(test_support::samePicture(*a, *b));
   EXPECT_EQ(a->at(2, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
 

@@ -12,7 +12,9 @@
 #include "platform/resources/bitmap_info_header.h"
 #include "platform/resources/program_bitmaps.h"
 #include "platform/resources/program_module.h"
-#include "test_support.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/recording_site.h"
 
 namespace {
 
@@ -68,12 +70,12 @@ class FrameIcon : public ::testing::Test {
     frame.initProperties();
     frame.surface().setSizePixels(60, 40);
     frame.setCaption(QString());
-    site.changes.clear();
+    site.announced.clear();
   }
   void TearDown() override { resources::setProgramFilePathOverride({}); }
 
   XPFrame frame;
-  xpframe_test::RecordingSite site;
+  test_support::RecordingSite site;
 };
 
 // Ids that name no usable 32-bit bitmap: the setter raises 1000, keeps the value,
@@ -86,7 +88,7 @@ TEST_F(FrameIcon, UnusableResourcesRaiseAndKeepTheValue) {
                         Case{"pixel count overflows", 905}, Case{"extreme width and height", 906},
                         Case{"image size of a large negative width overflows", 907},
                         Case{"not of the bitmap type", "NotABitmap"}}) {
-    site.changes.clear();
+    site.announced.clear();
     try {
       frame.setIconResID(c.id);
       ADD_FAILURE() << c.why << ": no error";
@@ -95,7 +97,7 @@ TEST_F(FrameIcon, UnusableResourcesRaiseAndKeepTheValue) {
       EXPECT_EQ(e.description(), "Resource ID not found or resource file not compiled") << c.why;
     }
     EXPECT_EQ(frame.iconResID(), c.id) << c.why;
-    EXPECT_TRUE(site.changes.isEmpty()) << c.why;
+    EXPECT_TRUE(site.announced.isEmpty()) << c.why;
     EXPECT_FALSE(frame.hasIcon()) << c.why;
   }
 }
@@ -103,7 +105,7 @@ TEST_F(FrameIcon, UnusableResourcesRaiseAndKeepTheValue) {
 TEST_F(FrameIcon, ZeroWithoutIconStillAnnounces) {
   frame.surface().image().at(30, 20) = 0x00123456;
   frame.setIconResID(0);
-  EXPECT_EQ(site.changes, QStringList{"IconResID"});
+  EXPECT_EQ(site.announced, QStringList{"IconResID"});
   EXPECT_FALSE(frame.hasIcon());
   EXPECT_EQ(frame.surface().image().at(30, 20), 0x00123456u) << "clearing the icon does not repaint";
 }
@@ -113,7 +115,7 @@ TEST_F(FrameIcon, ClearingKeepsThePictureUntilTheNextRepaint) {
   const gdi::Surface shown = frame.surface().image();
   frame.setIconResID(0);
   EXPECT_FALSE(frame.hasIcon());
-  EXPECT_EQ(xpframe_test::pictureDifference(frame.surface().image(), shown.toImage()), "");
+  EXPECT_TRUE(test_support::samePicture(frame.surface().image(), shown));
 }
 
 // The icon is found by number, by numeric text and by name in any case; each draws
@@ -127,10 +129,10 @@ TEST_F(FrameIcon, GoodResourceIsBlendedAtTwoTwo) {
 
   for (const QVariant& id : {QVariant(resources::kFrameIconId), QVariant("101"), QVariant("frameicon")}) {
     frame.setIconResID(0);
-    site.changes.clear();
+    site.announced.clear();
     frame.setIconResID(id);
     EXPECT_TRUE(frame.hasIcon());
-    EXPECT_EQ(site.changes, QStringList{"IconResID"});
+    EXPECT_EQ(site.announced, QStringList{"IconResID"});
     const gdi::Surface& image = frame.surface().image();
     int wrong = 0;
     for (int y = 0; y < image.height(); ++y)

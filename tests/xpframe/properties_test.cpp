@@ -4,7 +4,9 @@
 
 #include "controls/xpframe/xp_frame.h"
 #include "platform/forms/property_bag.h"
-#include "test_support.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/recording_site.h"
 
 namespace {
 
@@ -62,14 +64,14 @@ TEST(FrameProperties, SettersStoreAnnounceAndRepaint) {
   for (const PropertyCase& c : propertyCases()) {
     if (QString(c.name) == "IconResID") continue;  // its own steps, see the icon tests
     XPFrame frame;
-    xpframe_test::RecordingSite site;
+    test_support::RecordingSite site;
     frame.setSite(&site);
     frame.initProperties();
     frame.surface().setSizePixels(30, 20);
     frame.surface().image().at(15, 10) = 0x00123456;  // a mark no paint makes
     EXPECT_TRUE(frame.setProperty(c.name, c.other)) << c.name;
     EXPECT_TRUE(sameValue(frame.property(c.name), c.other)) << c.name;
-    EXPECT_EQ(site.changes, QStringList{c.name});
+    EXPECT_EQ(site.announced, QStringList{c.name});
     EXPECT_NE(frame.surface().image().at(15, 10), 0x00123456u) << c.name << " did not repaint";
   }
 }
@@ -97,13 +99,13 @@ TEST(FrameProperties, ByNameIgnoresCaseAndRefusesWhatDoesNotFit) {
 // The font is kept by reference: a change to the object shows in the frame.
 TEST(FrameProperties, HeaderFontIsHeldByReference) {
   XPFrame frame;
-  xpframe_test::RecordingSite site;
+  test_support::RecordingSite site;
   frame.setSite(&site);
   frame.initProperties();
   auto font = std::make_shared<gdi::Font>();
   font->name = "Tahoma";
   frame.setHeaderFont(font);
-  EXPECT_EQ(site.changes, QStringList{"HeaderFont"});
+  EXPECT_EQ(site.announced, QStringList{"HeaderFont"});
   font->size = 12;
   EXPECT_EQ(frame.headerFont().get(), font.get());
   EXPECT_DOUBLE_EQ(frame.headerFont()->size, 12);
@@ -159,7 +161,7 @@ TEST(FramePersistence, WindowDefinitionGetsTheDefaults) {
   bag.set("textcolor", 0x00C0FFC0);
   bag.set("caption", "  Tintaro - TarvexLab Software");
   XPFrame frame;
-  xpframe_test::RecordingSite site;
+  test_support::RecordingSite site;
   frame.setSite(&site);
   frame.surface().setSizePixels(20, 20);
   const gdi::Surface before = frame.surface().image();
@@ -180,8 +182,8 @@ TEST(FramePersistence, WindowDefinitionGetsTheDefaults) {
   EXPECT_EQ(frame.style(), 0);
   EXPECT_EQ(frame.headerFont(), frame.surfaceFont());
   EXPECT_FALSE(frame.hasIcon());
-  EXPECT_TRUE(site.changes.isEmpty()) << "reading announces nothing";
-  EXPECT_EQ(xpframe_test::pictureDifference(frame.surface().image(), before.toImage()), "") << "reading does not paint";
+  EXPECT_TRUE(site.announced.isEmpty()) << "reading announces nothing";
+  EXPECT_TRUE(test_support::samePicture(frame.surface().image(), before)) << "reading does not paint";
 }
 
 // --- events --------------------------------------------------------------------------------
@@ -189,7 +191,7 @@ TEST(FramePersistence, WindowDefinitionGetsTheDefaults) {
 TEST(FrameEvents, ResizeAndShowRepaintThenRaiseResize) {
   for (bool show : {false, true}) {
     XPFrame frame;
-    xpframe_test::RecordingSite site;
+    test_support::RecordingSite site;
     frame.setSite(&site);
     frame.initProperties();
     frame.surface().setSizePixels(30, 20);
@@ -199,30 +201,30 @@ TEST(FrameEvents, ResizeAndShowRepaintThenRaiseResize) {
       paintedFirst = frame.surface().image().at(15, 10) != 0x00123456u;
     };
     show ? frame.shown() : frame.resized();
-    EXPECT_EQ(site.events, QStringList{"Resize"});
+    EXPECT_EQ(site.eventNames(), QStringList{"Resize"});
     EXPECT_TRUE(paintedFirst);
   }
 }
 
 TEST(FrameEvents, InputIsRaisedWithItsArguments) {
   XPFrame frame;
-  xpframe_test::RecordingSite site;
+  test_support::RecordingSite site;
   frame.setSite(&site);
   frame.mouseDown(forms::mouse::kLeft, forms::shift::kShift, 3.5f, 4.0f);
   frame.mouseMove(0, 0, 5.0f, 6.25f);
   frame.mouseUp(forms::mouse::kRight, forms::shift::kCtrl, 7.0f, 8.0f);
   frame.click();
-  EXPECT_EQ(site.events, (QStringList{"MouseDown", "MouseMove", "MouseUp", "Click"}));
-  ASSERT_EQ(site.eventArgs.size(), 4u);
-  const forms::EventArgs& down = site.eventArgs[0];
+  EXPECT_EQ(site.eventNames(), (QStringList{"MouseDown", "MouseMove", "MouseUp", "Click"}));
+  ASSERT_EQ(site.events.size(), 4u);
+  const forms::EventArgs& down = site.events[0].args;
   ASSERT_EQ(down.size(), 4);
   EXPECT_EQ(down[0].value<short>(), forms::mouse::kLeft);
   EXPECT_EQ(down[1].value<short>(), forms::shift::kShift);
   EXPECT_FLOAT_EQ(down[2].value<float>(), 3.5f);
   EXPECT_FLOAT_EQ(down[3].value<float>(), 4.0f);
-  EXPECT_FLOAT_EQ(site.eventArgs[1][3].value<float>(), 6.25f);
-  EXPECT_EQ(site.eventArgs[2][0].value<short>(), forms::mouse::kRight);
-  EXPECT_TRUE(site.eventArgs[3].isEmpty());
+  EXPECT_FLOAT_EQ(site.events[1].args[3].value<float>(), 6.25f);
+  EXPECT_EQ(site.events[2].args[0].value<short>(), forms::mouse::kRight);
+  EXPECT_TRUE(site.events[3].args.isEmpty());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "controls/xpframe/xp_frame.h"
 #include "platform/forms/forms.h"
-#include "test_support.h"
+#include "reference_picture.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/qt_printers.h"
 
 namespace {
 
@@ -50,9 +52,8 @@ TEST_F(FrameOnWindow, DefinitionGivesTheWindowsFrame) {
   EXPECT_EQ(frame->headerHeight(), 25);
   EXPECT_EQ(frame->curvature(), 10);
   EXPECT_EQ(frame->headerFont(), frame->surfaceFont());
-  EXPECT_EQ(xpframe_test::pictureDifference(frame->surface().image(),
-                                            xpframe_test::referencePicture("frame_465x401_window")),
-            "");
+  EXPECT_TRUE(
+      test_support::samePicture(frame->surface().image(), xpframe_test::referencePicture("frame_465x401_window")));
   ASSERT_TRUE(frame->surface().windowRegion().has_value());
   EXPECT_FALSE(frame->surface().windowRegion()->contains(0, 0)) << "the corners are see-through";
   EXPECT_TRUE(frame->surface().windowRegion()->contains(232, 200));
@@ -62,7 +63,7 @@ TEST_F(FrameOnWindow, CaptionSetByNameRepaints) {
   const gdi::Surface before = frame->surface().image();
   EXPECT_EQ(host->setProperty("Caption", QStringLiteral("Tes Buta Warna - 1 of 38 plates")), "");
   EXPECT_EQ(frame->caption(), "Tes Buta Warna - 1 of 38 plates");
-  EXPECT_NE(xpframe_test::pictureDifference(frame->surface().image(), before.toImage()), "");
+  EXPECT_FALSE(test_support::comparePictures(frame->surface().image(), before).same());
   EXPECT_EQ(host->property("caption").toString(), "Tes Buta Warna - 1 of 38 plates");
 }
 

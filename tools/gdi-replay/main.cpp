@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "tools/gdi-replay/ppm.h"
+#include "tools/ppm/ppm_file.h"
 #include "tools/gdi-replay/script_replayer.h"
 
 namespace {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::cerr << argv[1] << ':' << result.errorLine << ": " << result.error << '\n';
     return 2;
   }
-  if (!gdiscript::writePpm(*result.surface, argv[2])) {
+  if (!ppm::writePpm(*result.surface, argv[2])) {
     std::cerr << "cannot write " << argv[2] << '\n';
     return 2;
   }

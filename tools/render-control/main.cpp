@@ -1,15 +1,17 @@
 // render-control: draws one control off-screen and writes its image and window region.
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "control_factory.h"
 #include "platform/gdi/font.h"
+#include "tools/ppm/ppm_file.h"
 
 namespace {
 
@@ -181,28 +183,15 @@ QVariant settingValue(const QString& key, const QString& text) {
   return text;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray ppm(const gdi::Surface& s) {
-  QByteArray out = QStringLiteral("P6\n%1 %2\n255\n").arg(s.width()).arg(s.height()).toLatin1();
-  for (int y = 0; y < s.height(); ++y)
-    for (int x = 0; x < s.width(); ++x) {
-      const std::uint32_t p = s.at(x, y);
-      out.append(char((p >> 16) & 0xFF)).append(char((p >> 8) & 0xFF)).append(char(p & 0xFF));
-    }
-  return out;
-}
-
-QByteArray pgm(const forms::ControlSurface& s) {
+// The window region as grey levels: 255 inside (everywhere without a region).
+std::vector<std::uint8_t> regionMask(const forms::ControlSurface& s) {
   const int w = s.image().width(), h = s.image().height();
-  QByteArray out = QStringLiteral("P5\n%1 %2\n255\n").arg(w).arg(h).toLatin1();
   const auto& region = s.windowRegion();
+  std::vector<std::uint8_t> levels(std::size_t(w) * std::size_t(h));
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) out.append(char(!region || region->contains(x, y) ? 255 : 0));
-  return out;
+    for (int x = 0; x < w; ++x)
+      levels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = !region || region->contains(x, y) ? 255 : 0;
+  return levels;
 }
 
 }  // namespace
@@ -279,11 +268,13 @@ int main(int argc, char** argv) {
   if (o->down) control->mouseDown(forms::mouse::kLeft, 0, 1.0f, 1.0f);
   control->paintRequested();
 
-  if (!writeFile(o->out, ppm(control->surface().image()))) {
+  if (!ppm::writePpm(control->surface().image(), o->out.toStdString())) {
     std::fprintf(stderr, "render-control: cannot write %s\n", o->out.toLocal8Bit().constData());
     return 1;
   }
-  if (!o->mask.isEmpty() && !writeFile(o->mask, pgm(control->surface()))) {
+  const gdi::Surface& image = control->surface().image();
+  if (!o->mask.isEmpty() &&
+      !ppm::writePgm(regionMask(control->surface()), image.width(), image.height(), o->mask.toStdString())) {
     std::fprintf(stderr, "render-control: cannot write %s\n", o->mask.toLocal8Bit().constData());
     return 1;
   }

@@ -1,4 +1,4 @@
-#include "tools/gdi-replay/ppm.h"
+#include "tools/ppm/ppm_file.h"
 
 #include <cctype>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-namespace gdiscript {
+namespace ppm {
 
 bool writePpm(const gdi::Surface& surface, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
@@ -22,6 +22,15 @@ bool writePpm(const gdi::Surface& surface, const std::string& path) {
     }
     out.write(row.data(), std::streamsize(row.size()));
   }
+  return bool(out);
+}
+
+bool writePgm(const std::vector<std::uint8_t>& levels, int width, int height, const std::string& path) {
+  if (width < 0 || height < 0 || levels.size() != std::size_t(width) * std::size_t(height)) return false;
+  std::ofstream out(path, std::ios::binary);
+  if (!out) return false;
+  out << "P5\n" << width << ' ' << height << "\n255\n";
+  out.write(reinterpret_cast<const char*>(levels.data()), std::streamsize(levels.size()));
   return bool(out);
 }
 
@@ -80,4 +89,4 @@ std::optional<gdi::Surface> readPpm(const std::string& path, std::string* error)
   return surface;
 }
 
-}  // namespace gdiscript
+}  // namespace ppm
