@@ -1,0 +1,98 @@
+# cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake
+#
+# Checks that every source file includes only headers of its own layer or of the
+# layers below it:
+#
+#   platform/gdi < platform/resources < platform/forms < controls/<each> < app
+#
+# Each control stands on the platform alone (no control includes another); in app,
+# logic/ stands on nothing (it is the widget-free test logic), plates/ on the
+# drawing layer and the generated pictures (assets/), windows/ on everything below
+# it. Tools, tests, benchmarks and fuzz targets sit on top; only tests include
+# tools, and nothing includes tests, benchmarks or fuzz targets. Includes that name
+# no layer folder ("button_site.h", <QImage>) are the file's own business.
+#
+# Prints one line a violation, "FILE:LINE: includes HEADER (LAYER may include ...)",
+# and fails when there is any.
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake")
+endif()
+
+set(kLayerFolders "^(platform|controls|app|assets|tools|tests|bench|fuzz)/")
+
+# The layer a file (path relative to the tree) belongs to.
+function(layer_of path out)
+  if(path MATCHES "^(platform|controls|app)/([^/]+)/")
+    set(${out} "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" PARENT_SCOPE)
+  elseif(path MATCHES "^([^/]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# What the headers a layer may include look like, as a regular expression.
+function(allowed_for layer out)
+  set(below "platform/|controls/|app/|assets/")
+  if(layer STREQUAL "platform/gdi")
+    set(allowed "^platform/gdi/")
+  elseif(layer STREQUAL "platform/resources")
+    set(allowed "^platform/(gdi|resources)/")
+  elseif(layer STREQUAL "platform/forms")
+    set(allowed "^platform/(gdi|resources|forms)/")
+  elseif(layer MATCHES "^platform/")
+    set(allowed "^(platform/gdi/|${layer}/)")
+  elseif(layer MATCHES "^controls/")
+    set(allowed "^(platform/|${layer}/)")
+  elseif(layer STREQUAL "assets")
+    set(allowed "^(platform/gdi/|assets/)")
+  elseif(layer STREQUAL "app/logic")
+    set(allowed "^app/logic/")
+  elseif(layer STREQUAL "app/plates")
+    set(allowed "^(platform/gdi/|assets/|app/plates/)")
+  elseif(layer MATCHES "^app/" OR layer STREQUAL "app")
+    set(allowed "^(platform/|controls/|assets/|app/)")
+  elseif(layer STREQUAL "tools")
+    set(allowed "^(${below}|tools/)")
+  elseif(layer STREQUAL "tests")
+    set(allowed "^(${below}|tools/|tests/)")
+  elseif(layer STREQUAL "bench")
+    set(allowed "^(${below}|tools/|bench/)")
+  elseif(layer STREQUAL "fuzz")
+    set(allowed "^(${below}|tools/|fuzz/)")
+  else()
+    set(allowed "")
+  endif()
+  set(${out} "${allowed}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
+set(violations 0)
+foreach(file IN LISTS sources)
+  if(NOT file MATCHES "${kLayerFolders}")
+    continue()
+  endif()
+  layer_of("${file}" layer)
+  allowed_for("${layer}" allowed)
+  file(STRINGS ${SOURCE_DIR}/${file} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      continue()
+    endif()
+    set(header "${CMAKE_MATCH_1}")
+    if(NOT header MATCHES "${kLayerFolders}")
+      continue()
+    endif()
+    if(allowed STREQUAL "" OR NOT header MATCHES "${allowed}")
+      message("${file}:${number}: includes ${header} (${layer} may include ${allowed})")
+      math(EXPR violations "${violations} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) reach past their layer")
+endif()
