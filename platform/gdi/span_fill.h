@@ -1,5 +1,6 @@
 #pragma once
-// Clipped horizontal runs on a surface: the one place where fills touch pixels.
+// Clipped horizontal runs of one colour on a surface, which most fills are made of
+// (the focus rectangle's dots and horizontal gradients write their rows themselves).
 // Coordinates may lie anywhere in the 32-bit range; only the part of a run that is
 // inside the surface is written.
 
@@ -15,7 +16,8 @@
 namespace gdi::detail {
 
 // n pixels from p set to `pixel`. Fills are the bulk of every repaint, so where
-// the processor has 16-byte vector stores they write four pixels at a time.
+// the processor has 16-byte vector stores each store writes four pixels, four
+// stores a step.
 inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t pixel) {
   std::int64_t i = 0;
 #if defined(__SSE2__)
