@@ -194,6 +194,8 @@ struct GrammarCase {
   bool read;
 };
 
+void PrintTo(const GrammarCase& c, std::ostream* os) { *os << c.what; }
+
 class DefinitionGrammar : public ::testing::TestWithParam<GrammarCase> {};
 
 TEST_P(DefinitionGrammar, ReadsOrRejectsTheLine) {
