@@ -203,7 +203,9 @@ void UserControlHost::enabledChanged() {
   const bool on = control_->surface().enabled();
   widget_->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
   if (!on) {
-    if (widget_->hasFocus()) widget_->clearFocus();
+    // The window's focus widget, not hasFocus(): an inactive window still remembers
+    // which control has its focus and would give the keys back to this one.
+    if (widget_->window()->focusWidget() == widget_) widget_->clearFocus();
     runtime().mouseInput().releaseCaptureOf(this);
   }
 }

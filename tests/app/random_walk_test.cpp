@@ -3,7 +3,8 @@
 // a key held while the focus moves), focus changes and requests to close a window.
 // After every step exactly one window is shown, the focus is on nothing or on a control
 // that can take it, and the tests' counters, plates and captions are within their
-// bounds. TINTARO_WALK_SEED repeats a failed walk; TINTARO_WALK_STEPS lengthens it.
+// bounds. TINTARO_WALK_SEED picks the walk (a number, or "random" for a new one);
+// TINTARO_WALK_STEPS lengthens it.
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,17 @@ constexpr int kDefaultSteps = 4000;
 constexpr int kDefaultSteps = 4000;
 #endif
 
+// The suite walks one fixed path so that a run fails or passes the same way every
+// time; this seed once left a switched-off paging button holding the focus.
+constexpr std::uint32_t kDefaultSeed = 3422490489u;
+
+// TINTARO_WALK_SEED=N repeats a walk, TINTARO_WALK_SEED=random explores a new one.
 std::uint32_t seedFromEnvironment() {
+  const QString asked = qEnvironmentVariable("TINTARO_WALK_SEED");
+  if (asked == QLatin1String("random")) return std::random_device{}();
   bool ok = false;
-  const std::uint32_t seed = qEnvironmentVariable("TINTARO_WALK_SEED").toUInt(&ok);
-  return ok ? seed : std::random_device{}();
+  const std::uint32_t seed = asked.toUInt(&ok);
+  return ok ? seed : kDefaultSeed;
 }
 
 int stepsFromEnvironment() {

@@ -302,6 +302,21 @@ TEST_F(HostTest, ADisabledControlGetsNoInput) {
   EXPECT_EQ(r->log.filter("click").size(), 1);
 }
 
+// The window keeps the widget that has its focus while another window is active; a
+// control switched off then must not be the one that gets the keys when it returns.
+TEST_F(HostTest, AControlSwitchedOffInAnInactiveWindowGivesUpTheWindowsFocus) {
+  QWidget* control = window().userControl(QStringLiteral("R")).widget();
+  control->setFocus();
+  QWidget* other = runtime.window(QStringLiteral("Other")).widget();
+  runtime.window(QStringLiteral("Other")).show();
+  other->activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(window().widget()->isActiveWindow());
+  ASSERT_EQ(window().widget()->focusWidget(), control);
+  r->surface().setEnabled(false);
+  EXPECT_NE(window().widget()->focusWidget(), control);
+}
+
 TEST_F(HostTest, KeysArriveAsKeyDownKeyPressKeyUpWithDesktopKeyCodes) {
   QApplication::setActiveWindow(window().widget());
   window().userControl(QStringLiteral("R")).widget()->setFocus();
