@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QImage>
 
+#include <utility>
+#include <vector>
+
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
+#include "platform/forms/definition.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/user_control.h"
 #include "platform/forms/window.h"
@@ -80,6 +84,23 @@ void BM_LoadStandardControls(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadStandardControls)->Unit(benchmark::kMillisecond);
+
+// The control names of all eight definitions, as the program's start reads them to
+// check the names its windows subscribe to (about three subscriptions a window).
+void BM_ControlNamesOfEveryDefinition(benchmark::State& state) {
+  std::vector<std::pair<QString, QString>> texts;
+  for (int i = 1; i <= 8; ++i) {
+    const QString name = QStringLiteral("Form%1").arg(i);
+    texts.emplace_back(name, definitionFile(name));
+    if (texts.back().second.isEmpty()) {
+      state.SkipWithError("no definition file");
+      return;
+    }
+  }
+  for (auto _ : state)
+    for (const auto& [name, text] : texts) benchmark::DoNotOptimize(forms::definedControlNames(text));
+}
+BENCHMARK(BM_ControlNamesOfEveryDefinition)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMenu(benchmark::State& state) { loadWindow(state, "Form1"); }
 void BM_LoadFullTest(benchmark::State& state) { loadWindow(state, "Form2"); }

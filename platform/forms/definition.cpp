@@ -419,6 +419,13 @@ WindowDefinition parseWindowDefinition(const QString& windowName, const QString&
   return def;
 }
 
+QStringList definedControlNames(const QString& text) {
+  QStringList names;
+  for (const QStringView line : qTokenize(text, u'\n'))
+    if (ControlHeader header; matchControlHeader(line.trimmed(), header)) names << header.name;
+  return names;
+}
+
 namespace {
 void writeBag(QString& out, const QString& window, const PropertyBag& bag) {
   for (const auto& [key, value] : bag.entries()) {

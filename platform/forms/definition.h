@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <stdexcept>
@@ -73,6 +74,12 @@ struct WindowDefinition {
 // unterminated text, bad number, a header for another window, duplicate control name
 // and index, a parent that is not defined above).
 WindowDefinition parseWindowDefinition(const QString& windowName, const QString& text);
+
+// The names of the controls a definition places (a collection's once per member), read
+// from the control headers alone: cheap enough to check every event subscription of
+// the program's start against, and silent about the faults that reading the whole
+// definition reports.
+QStringList definedControlNames(const QString& text);
 
 // Writes a definition in the same format; parsing the result gives back equal data.
 // Integer values of keys ending in "Color" are written in hexadecimal.

@@ -203,7 +203,18 @@ TimerControl& Window::timer(const QString& name, int index) { return get<TimerCo
 
 // --- events ---------------------------------------------------------------------------------
 
+// Whether the window has a control or a collection of that name: a loaded window
+// answers from its controls, an unloaded one from the headers of its definition.
+bool Window::definesControl(const QString& name) const {
+  if (loaded_) return loaded_->hasName(name);
+  return definedControlNames(runtime_.definitionText(name_)).contains(name, Qt::CaseInsensitive);
+}
+
 void Window::on(const QString& controlName, const QString& eventName, EventHandler handler) {
+  if (!definesControl(controlName))
+    throw std::invalid_argument(QStringLiteral("%1 has no control \"%2\" for a \"%3\" handler")
+                                    .arg(name_, controlName, eventName)
+                                    .toStdString());
   handlers_[{controlName.toLower(), eventName.toLower()}].push_back(std::move(handler));
 }
 

@@ -131,8 +131,12 @@ class Window {
   TimerControl& timer(const QString& name, int index = -1);
 
   // --- events -------------------------------------------------------------------------
-  // Subscribes to an event of a control (or of every member of a collection).
-  // Event names: "Click", "DblClick", "MouseDown", ... as the control raises them.
+  // Subscribes to an event of a control (or of every member of a collection, by the
+  // collection's name). Event names: "Click", "DblClick", "MouseDown", ... as the
+  // control raises them. A control name the window's definition does not have throws
+  // std::invalid_argument naming the window and the control: such a handler would
+  // never run. The check reads the control names of the definition; it does not load
+  // the window.
   void on(const QString& controlName, const QString& eventName, EventHandler handler);
   void on(const QString& controlName, const QString& eventName, std::function<void()> handler);
   void on(const QString& controlName, const QString& eventName, std::function<void(EventArgs&)> handler);
@@ -147,6 +151,7 @@ class Window {
   class Reaper;
   class CloseFilter;
   [[noreturn]] void throwWrongKind(const Control& control) const;
+  bool definesControl(const QString& name) const;
   void centreOnScreen();
 
   Runtime& runtime_;

@@ -357,6 +357,34 @@ TEST_F(WindowTest, ALabelBreaksItsCaptionAtCrLf) {
   EXPECT_EQ(heading.caption(), QStringLiteral("a\r\nb"));
 }
 
+// A handler for a control the window does not have would never run: connecting it is
+// the error, found from the definition before the window is loaded and from the
+// controls after.
+TEST_F(WindowTest, ConnectingAHandlerToAControlTheWindowDoesNotHaveNamesBoth) {
+  struct Case {
+    const char* control;
+    bool defined;
+  };
+  const Case cases[] = {{"Heading", true},  {"heading", true},   {"Pick", true},  {"Clock", true},
+                        {"Headnig", false}, {"Pick(0)", false}, {"Test", false}, {"", false}};
+  for (const bool loaded : {false, true}) {
+    if (loaded) test().load();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.control) + (loaded ? " (loaded)" : " (not loaded)"));
+      const QString name = QString::fromLatin1(c.control);
+      try {
+        test().on(name, QStringLiteral("Click"), [] {});
+        EXPECT_TRUE(c.defined);
+      } catch (const std::invalid_argument& e) {
+        EXPECT_FALSE(c.defined);
+        EXPECT_EQ(std::string(e.what()), "Test has no control \"" + std::string(c.control) + "\" for a \"Click\" handler");
+      }
+    }
+    EXPECT_EQ(test().isLoaded(), loaded);
+  }
+  EXPECT_EQ(loads, 1);
+}
+
 TEST_F(WindowTest, AskingForAMissingControlOrTheWrongKindNamesIt) {
   try {
     test().control(QStringLiteral("Nothing"));
