@@ -1,5 +1,6 @@
 #include "platform/forms/control_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/user_control.h"
@@ -111,19 +112,35 @@ void ControlSurface::setCursor(CursorKind kind) {
   if (site_) site_->setCursor(kind);
 }
 
-QImage ControlSurface::composedImage() const {
-  QImage out = image_.toImage().convertToFormat(QImage::Format_ARGB32);
-  if (backStyle_ == BackStyle::Transparent && maskPicture_) {
-    const std::uint32_t key = gdi::toPixel(gdi::resolveColour(maskColor_, kUntranslatable));
-    const int w = std::min(out.width(), maskPicture_->width());
-    const int h = std::min(out.height(), maskPicture_->height());
-    for (int y = 0; y < h; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-      for (int x = 0; x < w; ++x)
-        if (maskPicture_->at(x, y) == key) line[x] = 0;
+QRect ControlSurface::updateShownImage() {
+  const int w = image_.width(), h = image_.height();
+  const bool newSize = shown_.size() != QSize(w, h);
+  if (newSize) {
+    shown_ = QImage(w, h, QImage::Format_ARGB32);  // null when empty, or too big to hold
+    if (shown_.isNull()) return QRect(0, 0, w, h);
+    shown_.fill(Qt::transparent);
+  }
+  const bool seeThrough = backStyle_ == BackStyle::Transparent && maskPicture_;
+  const std::uint32_t key = gdi::toPixel(gdi::resolveColour(maskColor_, kUntranslatable));
+  const int maskWidth = seeThrough ? std::min(w, maskPicture_->width()) : 0;
+  const int maskHeight = seeThrough ? std::min(h, maskPicture_->height()) : 0;
+  int left = w, top = h, right = -1, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* source = image_.row(y);
+    const std::uint32_t* mask = y < maskHeight ? maskPicture_->row(y) : nullptr;
+    auto* shown = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const QRgb pixel = mask && x < maskWidth && mask[x] == key ? 0u : QRgb(source[x] | 0xFF000000u);
+      if (shown[x] == pixel) continue;
+      shown[x] = pixel;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
     }
   }
-  return out;
+  if (newSize) return QRect(0, 0, w, h);
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void ControlSurface::setAccessKeys(const QString& keys) {

@@ -6,6 +6,8 @@
 // and draw off-screen (tests, render-control); on a window, a ControlSite shows the
 // image, applies the window region and handles capture and cursors.
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -115,8 +117,15 @@ class ControlSurface {
   // Starts a drag with the control as its source (OLEDrag); returns when it has ended.
   void startDrag();
 
-  // The image as the screen shows it: see-through pixels get alpha 0.
-  QImage composedImage() const;
+  // --- what the screen shows --------------------------------------------------------
+  // The image as the screen shows it (see-through pixels get alpha 0), as it was when
+  // last brought up to date.
+  const QImage& shownImage() const { return shown_; }
+  // Brings the shown image up to date with the image and its see-through pixels and
+  // returns the rectangle of the pixels that changed (empty: none), so that a widget
+  // repaints only that part. The pixels are compared, so whatever wrote to the image
+  // (the DC, a picture, a pixel set directly) counts; a new size changes them all.
+  QRect updateShownImage();
 
   void setSite(ControlSite* site) { site_ = site; }
   ControlSite* site() const { return site_; }
@@ -139,6 +148,7 @@ class ControlSurface {
   bool enabled_ = true;
   QString accessKeys_;
   std::optional<gdi::Region> windowRegion_;
+  QImage shown_;  // ARGB32
   ControlSite* site_ = nullptr;
   UserControl* owner_ = nullptr;
 };

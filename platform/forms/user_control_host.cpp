@@ -126,8 +126,7 @@ void UserControlHost::raiseEvent(const QString& name, EventArgs& args) {
 
 void UserControlHost::refresh() {
   if (detached_ || !widget_) return;
-  widget_->updateSeeThrough();
-  widget_->update();
+  widget_->showChanges();
 }
 
 void UserControlHost::windowRegionChanged(bool redraw) {

@@ -84,12 +84,12 @@ void UserControlHost::Widget::updateMask() {
     setMask(shape);
 }
 
-void UserControlHost::Widget::updateSeeThrough() {
+bool UserControlHost::Widget::updateSeeThrough() {
   const ControlSurface& s = host->control_->surface();
   const bool active = s.backStyle() == BackStyle::Transparent && s.maskPicture();
   const void* source = active ? static_cast<const void*>(s.maskPicture()->data()) : nullptr;
   const QSize size = active ? QSize(s.maskPicture()->width(), s.maskPicture()->height()) : QSize();
-  if (source == maskSource_ && size == maskSourceSize_ && s.maskColor() == maskSourceColour_) return;
+  if (source == maskSource_ && size == maskSourceSize_ && s.maskColor() == maskSourceColour_) return false;
   maskSource_ = source;
   maskSourceSize_ = size;
   maskSourceColour_ = s.maskColor();
@@ -110,7 +110,9 @@ void UserControlHost::Widget::updateSeeThrough() {
       }
     }
   }
+  const QRegion before = mask();
   updateMask();
+  return mask() != before;
 }
 
 bool UserControlHost::Widget::hitsControl(QPoint local) const {
@@ -127,14 +129,34 @@ bool UserControlHost::Widget::event(QEvent* e) {
   return handled;
 }
 
-void UserControlHost::Widget::paintEvent(QPaintEvent*) {
+// Shows what the control drew since it was last shown: only the pixels that changed,
+// or the whole widget when the see-through holes changed with them.
+void UserControlHost::Widget::showChanges() {
+  const bool holesChanged = updateSeeThrough();
+  const QRect changed = host->control_->surface().updateShownImage();
+  if (holesChanged)
+    update();
+  else if (!changed.isEmpty())
+    update(changed);
+}
+
+// The shown image is the truth; a paint copies only the part asked for.
+void UserControlHost::Widget::paintEvent(QPaintEvent* e) {
   if (!host || regionEmpty_) return;
+  ControlSurface& surface = host->control_->surface();
+  // What the control drew without asking to be shown (a frame drawn on a resize)
+  // shows now too.
+  const QRect changed = surface.updateShownImage();
+  if (!changed.isEmpty() && !e->rect().contains(changed)) update(changed);
+  const QImage& shown = surface.shownImage();
+  const QRect part = e->rect() & shown.rect();
+  if (part.isEmpty()) return;
   QPainter p(this);
   // The control draws in logical pixels. On a high-density screen the painter scales
   // by the device pixel ratio, and each pixel must become a sharp block (nearest
   // neighbour), never a blend of its neighbours.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(0, 0, host->control_->surface().composedImage());
+  p.drawImage(part.topLeft(), shown, part);
 }
 
 // The mouse takes its own path to the control (mouse_input.h).

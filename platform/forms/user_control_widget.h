@@ -61,8 +61,13 @@ class UserControlHost::Widget : public QWidget {
   QRegion seeThroughHoles_;
 
  public:
-  // Brings the see-through holes up to date with the surface (called on refresh).
-  void updateSeeThrough();
+  // Brings the see-through holes, then the shown pixels up to date with the surface
+  // and repaints what changed (called on refresh).
+  void showChanges();
+
+ private:
+  // Says whether the widget's mask changed.
+  bool updateSeeThrough();
 };
 
 }  // namespace forms

@@ -11,6 +11,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "platform/forms/drag_and_drop.h"
@@ -393,6 +394,39 @@ TEST_F(HostTest, AmbientPropertiesComeFromTheWindowAndTheControlName) {
   EXPECT_TRUE(a.userMode);
   runtime.setUserMode(false);
   EXPECT_FALSE(r->ambient().userMode);
+}
+
+// Records the rectangles a widget is asked to paint.
+class PaintRecorder : public QObject {
+ public:
+  QList<QRect> painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted << static_cast<QPaintEvent*>(event)->rect();
+    return false;
+  }
+};
+
+// A refresh repaints only the pixels the control changed, and nothing when it changed
+// none; the window then shows the new pixels.
+TEST_F(HostTest, ARefreshRepaintsOnlyWhatChanged) {
+  QWidget* widget = window().userControl(QStringLiteral("R")).widget();
+  QCoreApplication::processEvents();
+  PaintRecorder recorder;
+  widget->installEventFilter(&recorder);
+  r->surface().refresh();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(recorder.painted, QList<QRect>());
+  r->surface().hdc().moveTo(10, 20);
+  r->surface().hdc().lineTo(30, 20);
+  r->surface().image().at(12, 25) = 0x0000FF00;
+  r->surface().refresh();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(recorder.painted, QList<QRect>({QRect(10, 20, 20, 6)}));
+  const QImage shown = window().widget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(112, 125), QColor(Qt::green));
+  EXPECT_EQ(shown.pixelColor(111, 125), QColor(Qt::red));
 }
 
 // A control asks its own window's runtime, not whichever runtime was made last.
