@@ -112,7 +112,7 @@ void ControlSurface::setCursor(CursorKind kind) {
   if (site_) site_->setCursor(kind);
 }
 
-QRect ControlSurface::updateShownImage() {
+QRect ControlSurface::updateShownImage(const QRect& area) {
   const int w = image_.width(), h = image_.height();
   const bool newSize = shown_.size() != QSize(w, h);
   if (newSize) {
@@ -124,12 +124,13 @@ QRect ControlSurface::updateShownImage() {
   const std::uint32_t key = gdi::toPixel(gdi::resolveColour(maskColor_, kUntranslatable));
   const int maskWidth = seeThrough ? std::min(w, maskPicture_->width()) : 0;
   const int maskHeight = seeThrough ? std::min(h, maskPicture_->height()) : 0;
+  const QRect scanned = area & QRect(0, 0, w, h);
   int left = w, top = h, right = -1, bottom = -1;
-  for (int y = 0; y < h; ++y) {
+  for (int y = scanned.top(); y <= scanned.bottom(); ++y) {
     const std::uint32_t* source = image_.row(y);
     const std::uint32_t* mask = y < maskHeight ? maskPicture_->row(y) : nullptr;
     auto* shown = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-    for (int x = 0; x < w; ++x) {
+    for (int x = scanned.left(); x <= scanned.right(); ++x) {
       const QRgb pixel = mask && x < maskWidth && mask[x] == key ? 0u : QRgb(source[x] | 0xFF000000u);
       if (shown[x] == pixel) continue;
       shown[x] = pixel;

@@ -121,11 +121,13 @@ class ControlSurface {
   // The image as the screen shows it (see-through pixels get alpha 0), as it was when
   // last brought up to date.
   const QImage& shownImage() const { return shown_; }
-  // Brings the shown image up to date with the image and its see-through pixels and
-  // returns the rectangle of the pixels that changed (empty: none), so that a widget
-  // repaints only that part. The pixels are compared, so whatever wrote to the image
-  // (the DC, a picture, a pixel set directly) counts; a new size changes them all.
-  QRect updateShownImage();
+  // Brings the shown image up to date with the image and its see-through pixels, in
+  // `area` or everywhere, and returns the rectangle of the pixels that changed (empty:
+  // none), so that a widget repaints only that part. The pixels are compared, so
+  // whatever wrote to the image (the DC, a picture, a pixel set directly) counts; a
+  // new size changes them all.
+  QRect updateShownImage() { return updateShownImage(QRect(0, 0, image_.width(), image_.height())); }
+  QRect updateShownImage(const QRect& area);
 
   void setSite(ControlSite* site) { site_ = site; }
   ControlSite* site() const { return site_; }

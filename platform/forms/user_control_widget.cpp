@@ -145,9 +145,8 @@ void UserControlHost::Widget::paintEvent(QPaintEvent* e) {
   if (!host || regionEmpty_) return;
   ControlSurface& surface = host->control_->surface();
   // What the control drew without asking to be shown (a frame drawn on a resize)
-  // shows now too.
-  const QRect changed = surface.updateShownImage();
-  if (!changed.isEmpty() && !e->rect().contains(changed)) update(changed);
+  // shows in the painted part too.
+  surface.updateShownImage(e->rect());
   const QImage& shown = surface.shownImage();
   const QRect part = e->rect() & shown.rect();
   if (part.isEmpty()) return;
