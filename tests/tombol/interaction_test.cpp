@@ -142,17 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"SpaceToggles", true, {{In::KeyDown, 32}, {In::KeyUp, 32}}, 2, false, true, {KD, KU, CL}}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
-struct Button {
-  ButtonSite site;
-  Tombol b;
-  Button() {
-    b.setSite(&site);
-    b.created();
-    b.initProperties();
-    site.clear();
-  }
-};
-
 TEST(InteractionEvents, MouseEventsCarryTheirArguments) {
   Button t;
   t.b.mouseDown(forms::mouse::kRight, forms::shift::kCtrl, 7.5f, 8.5f);

@@ -18,17 +18,6 @@ namespace {
 const gdi::ColorRef kFace = *gdi::systemColor(15);
 const gdi::ColorRef kText = *gdi::systemColor(18);
 
-struct Button {
-  ButtonSite site;
-  Tombol b;
-  explicit Button(bool fresh = true) {
-    b.setSite(&site);
-    b.created();
-    if (fresh) b.initProperties();
-    site.clear();
-  }
-};
-
 QStringList keysOf(const forms::PropertyBag& bag) {
   QStringList keys;
   for (const auto& [k, v] : bag.entries()) keys << k;

@@ -11,18 +11,6 @@ using tombol::Tombol;
 
 namespace {
 
-struct Button {
-  ButtonSite site;
-  Tombol b;
-  Button() {
-    b.setSite(&site);
-    b.created();
-    b.initProperties();
-    site.clear();
-  }
-  int repaints() const { return site.refreshes; }
-};
-
 TEST(RedrawSkip, SameStateAndCaptionIsSkippedUnlessForced) {
   Button t;
   t.b.redraw(tombol::kStateNormal, true);
