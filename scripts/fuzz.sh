@@ -7,7 +7,7 @@
 # in fuzz/corpus/<target>/ are read, never written); a failing input is saved as
 # BUILD_DIR/artifacts/<target>-crash-... and the script exits non-zero. Copy such an
 # input into fuzz/corpus/<target>/ once it is fixed: the regular test suite replays
-# that folder.
+# that folder. WERROR=1 turns compiler warnings into errors, as in CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-fuzz}
@@ -18,9 +18,11 @@ targets=("$@")
 scripts/install-deps.sh --fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+werror=()
+[[ ${WERROR:-0} == 1 ]] && werror=(-DTINTARO_WERROR=ON)
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTINTARO_FUZZ=ON -DTINTARO_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DTINTARO_FUZZ=ON -DTINTARO_BENCH=OFF "${launcher[@]}" "${werror[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target fuzz_targets
 
 export QT_QPA_PLATFORM=offscreen
