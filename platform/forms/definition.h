@@ -5,7 +5,7 @@
 //
 // Parsing checks only the syntax; whether a kind or a property exists and whether a
 // value has the right type is checked when a window is built from the definition
-// (Window::load), since user-control kinds are registered at run time. Every such
+// (WindowBuilder, when the window loads), since user-control kinds are registered at run time. Every such
 // failure is a DefinitionError naming the window, the line and the reason.
 
 #include <QHash>
