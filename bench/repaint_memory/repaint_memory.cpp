@@ -20,12 +20,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/resting_site.h"
 #include "controls/tombol/tombol.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
 #include "platform/gdi/font.h"
 
 namespace {
+
+// The pointer rests inside the control; the control thinks itself named Tombol1.
+const bench_support::RestingSiteSettings kTombolSite{{10, 10}, false, QStringLiteral("Tombol1"), QStringLiteral("Tahoma")};
 
 constexpr long kWarmUpRepaints = 1000;
 // More than this much heap growth over the long run is a leak, not noise.
@@ -46,28 +50,6 @@ long residentBytes() {
   return -1;
 }
 
-// A site that keeps the pointer resting inside the control and swallows events.
-class RestingSite : public forms::ControlSite {
- public:
-  forms::AmbientProperties ambient() const override {
-    forms::AmbientProperties a;
-    a.displayName = QStringLiteral("Tombol1");
-    a.font.name = QStringLiteral("Tahoma");
-    return a;
-  }
-  void propertyChanged(const QString&) override {}
-  void raiseEvent(const QString&, forms::EventArgs&) override {}
-  void refresh() override {}
-  void windowRegionChanged(bool) override {}
-  void sizeChanged() override {}
-  void setCapture() override {}
-  void releaseCapture() override {}
-  bool hasCapture() const override { return false; }
-  gdi::Point cursorPosScreen() const override { return {10, 10}; }
-  gdi::Point screenToClient(gdi::Point s) const override { return s; }
-  void setCursor(forms::CursorKind) override {}
-};
-
 // The progress caption of the full test, for plate n of 38.
 QString plateCaption(long n) { return QStringLiteral("Tes Buta Warna - %1 of 38 plates").arg(n % 38 + 1); }
 
@@ -80,7 +62,7 @@ struct Case {
 };
 
 Case frameCase(const QString& state, bool captionChanges) {
-  auto site = std::make_shared<RestingSite>();
+  auto site = std::make_shared<bench_support::RestingSite>(kTombolSite);
   auto frame = std::make_shared<xpframe::XPFrame>();
   frame->setSite(site.get());
   frame->initProperties();
@@ -97,7 +79,7 @@ Case frameCase(const QString& state, bool captionChanges) {
 enum class ButtonInput { Rest, Hover, Pressed, Focused };
 
 Case skinnedButtonCase(const QString& state, tombol_tarvex::ButtonShape shape, ButtonInput input, bool captionChanges) {
-  auto site = std::make_shared<RestingSite>();
+  auto site = std::make_shared<bench_support::RestingSite>(kTombolSite);
   auto button = std::make_shared<tombol_tarvex::TombolTarvex>();
   button->setSite(site.get());
   forms::PropertyBag bag;  // the settings of the windows' push buttons
@@ -123,7 +105,7 @@ Case skinnedButtonCase(const QString& state, tombol_tarvex::ButtonShape shape, B
 }
 
 Case secondButtonCase(const QString& state, int type, int drawState, bool focused) {
-  auto site = std::make_shared<RestingSite>();
+  auto site = std::make_shared<bench_support::RestingSite>(kTombolSite);
   auto button = std::make_shared<tombol::Tombol>();
   button->setSite(site.get());
   button->created();

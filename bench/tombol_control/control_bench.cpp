@@ -9,35 +9,15 @@
 
 #include <QGuiApplication>
 
+#include "bench/support/resting_site.h"
 #include "controls/tombol/tombol.h"
 #include "platform/gdi/font.h"
 
 namespace {
 
-// The pointer always rests on the button.
-class RestingSite : public forms::ControlSite {
- public:
-  forms::AmbientProperties ambient() const override {
-    forms::AmbientProperties a;
-    a.displayName = QStringLiteral("Tombol1");
-    a.font.name = QStringLiteral("Tahoma");
-    return a;
-  }
-  void propertyChanged(const QString&) override {}
-  void raiseEvent(const QString&, forms::EventArgs&) override {}
-  void refresh() override {}
-  void windowRegionChanged(bool) override {}
-  void sizeChanged() override {}
-  void setCapture() override {}
-  void releaseCapture() override {}
-  bool hasCapture() const override { return false; }
-  gdi::Point cursorPosScreen() const override { return {40, 14}; }
-  gdi::Point screenToClient(gdi::Point s) const override { return s; }
-  void setCursor(forms::CursorKind) override {}
-};
-
 struct Button {
-  RestingSite site;
+  // The pointer always rests on the button.
+  bench_support::RestingSite site{{{40, 14}, false, QStringLiteral("Tombol1"), QStringLiteral("Tahoma")}};
   tombol::Tombol b;
   explicit Button(int type) {
     b.setSite(&site);

@@ -16,31 +16,16 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "bench/support/resting_site.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "platform/gdi/font.h"
 
 namespace {
 
-class BenchSite : public forms::ControlSite {
- public:
-  forms::AmbientProperties ambient() const override { return {}; }
-  void propertyChanged(const QString&) override {}
-  void raiseEvent(const QString&, forms::EventArgs&) override {}
-  void refresh() override {}
-  void windowRegionChanged(bool) override {}
-  void sizeChanged() override {}
-  void setCapture() override {}
-  void releaseCapture() override {}
-  bool hasCapture() const override { return true; }
-  gdi::Point cursorPosScreen() const override { return {10, 10}; }
-  gdi::Point screenToClient(gdi::Point s) const override { return s; }
-  void setCursor(forms::CursorKind) override {}
-};
-
 enum class State { Rest, Hover, Pressed };
 
 void BM_ButtonRepaint(benchmark::State& st, State state) {
-  BenchSite site;
+  bench_support::RestingSite site{{{10, 10}, true, {}, {}}};
   tombol_tarvex::TombolTarvex b;
   b.setSite(&site);
   forms::PropertyBag bag;  // the settings of every push button of the windows
@@ -85,7 +70,7 @@ void BM_OutlineRepaint(benchmark::State& st) {
   const auto shape = tombol_tarvex::ButtonShape(st.range(0));
   const int width = int(st.range(1));
   const auto style = tombol_tarvex::ButtonStyle(st.range(2));
-  BenchSite site;
+  bench_support::RestingSite site{{{10, 10}, true, {}, {}}};
   tombol_tarvex::TombolTarvex b;
   b.setSite(&site);
   b.initProperties();
