@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -97,12 +96,3 @@ BENCHMARK(BM_DrawNormal)->Apply(typesAndCaptions);
 BENCHMARK(BM_QPainterBevel)->ArgName("caption")->Arg(0)->Arg(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  gdi::registerFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,11 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "bench/support/resting_site.h"
 #include "controls/tombol/tombol.h"
-#include "platform/gdi/font.h"
 
 namespace {
 
@@ -53,12 +50,3 @@ BENCHMARK(BM_MouseMoveWithoutChange);
 BENCHMARK(BM_HoverTimerTickWhileOver);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  gdi::registerFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -18,7 +17,6 @@
 
 #include "bench/support/resting_site.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "platform/gdi/font.h"
 
 namespace {
 
@@ -141,13 +139,3 @@ BENCHMARK(BM_OutlineRepaint)
 BENCHMARK(BM_QPainterOutline)->ArgNames({"shape", "width"})->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {49, 97}});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-  QGuiApplication app(argc, argv);
-  gdi::registerFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,7 +1,6 @@
 // Repainting the largest window's frame (545 x 513 pixels), next to Qt's own painter
 // drawing a linear gradient and a rounded outline of the same size, for scale.
 // Goal: at most 1.5 ms per repaint and at most three times the painter's figure.
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "controls/xpframe/xp_frame.h"
-#include "platform/gdi/font.h"
 
 namespace {
 
@@ -51,12 +49,3 @@ void BM_PainterGradientAndOutline(benchmark::State& state) {
 BENCHMARK(BM_PainterGradientAndOutline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  gdi::registerFonts();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -199,8 +199,24 @@ void UserControlHost::Widget::showEvent(QShowEvent* e) {
 
 // --- drag and drop as a target ------------------------------------------------------------
 
-QVariant dragDataOf(const QDropEvent& e) {
-  return QVariant::fromValue(const_cast<QMimeData*>(e.mimeData()));
+// What the control hears of a drag over it or a drop: the data, the effects the source
+// allows, the buttons and keys held, and where. The control may change them.
+struct DropArguments {
+  QVariant data;
+  std::int32_t effect;
+  short button;
+  short shiftState;
+  float x;
+  float y;
+};
+
+DropArguments dropArgumentsOf(const QDropEvent& e) {
+  return {QVariant::fromValue(const_cast<QMimeData*>(e.mimeData())),
+          dropEffectsOf(e.possibleActions()),
+          buttonsCode(e.buttons()),
+          shiftCode(e.modifiers()),
+          float(e.position().x()),
+          float(e.position().y())};
 }
 
 void UserControlHost::Widget::dragOver(QDropEvent* e, short state) {
@@ -208,16 +224,12 @@ void UserControlHost::Widget::dragOver(QDropEvent* e, short state) {
     e->ignore();
     return;
   }
-  QVariant data = dragDataOf(*e);
-  std::int32_t effect = dropEffectsOf(e->possibleActions());
-  short button = buttonsCode(e->buttons());
-  short shiftState = shiftCode(e->modifiers());
-  float x = float(e->position().x()), y = float(e->position().y());
-  control()->oleDragOver(data, effect, button, shiftState, x, y, state);
-  if (effect == dropEffect::kNone) {
+  DropArguments a = dropArgumentsOf(*e);
+  control()->oleDragOver(a.data, a.effect, a.button, a.shiftState, a.x, a.y, state);
+  if (a.effect == dropEffect::kNone) {
     e->ignore();
   } else {
-    e->setDropAction(preferredDropAction(effect & dropEffectsOf(e->possibleActions())));
+    e->setDropAction(preferredDropAction(a.effect & dropEffectsOf(e->possibleActions())));
     e->accept();
   }
 }
@@ -241,13 +253,9 @@ void UserControlHost::Widget::dropEvent(QDropEvent* e) {
     e->ignore();
     return;
   }
-  QVariant data = dragDataOf(*e);
-  std::int32_t effect = dropEffectsOf(e->possibleActions());
-  short button = buttonsCode(e->buttons());
-  short shiftState = shiftCode(e->modifiers());
-  float x = float(e->position().x()), y = float(e->position().y());
-  control()->oleDragDrop(data, effect, button, shiftState, x, y);
-  const Qt::DropAction taken = preferredDropAction(effect & dropEffectsOf(e->possibleActions()));
+  DropArguments a = dropArgumentsOf(*e);
+  control()->oleDragDrop(a.data, a.effect, a.button, a.shiftState, a.x, a.y);
+  const Qt::DropAction taken = preferredDropAction(a.effect & dropEffectsOf(e->possibleActions()));
   if (taken == Qt::IgnoreAction) {
     e->ignore();
   } else {
