@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/push_button_settings.h"
 #include "bench/support/resting_site.h"
 #include "controls/tombol/tombol.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
@@ -82,15 +83,7 @@ Case skinnedButtonCase(const QString& state, tombol_tarvex::ButtonShape shape, B
   auto site = std::make_shared<bench_support::RestingSite>(kTombolSite);
   auto button = std::make_shared<tombol_tarvex::TombolTarvex>();
   button->setSite(site.get());
-  forms::PropertyBag bag;  // the settings of the windows' push buttons
-  bag.set(QStringLiteral("ButtonShape"), int(shape));
-  bag.set(QStringLiteral("ButtonStyle"), 6);
-  bag.set(QStringLiteral("ButtonStyleColors"), 3);
-  bag.set(QStringLiteral("BackColor"), 0x00D2DEDD);
-  bag.set(QStringLiteral("BackColorPressed"), 0x00FFFFFF);
-  bag.set(QStringLiteral("BackColorHover"), 0x00FFFFFF);
-  bag.set(QStringLiteral("Caption"), QStringLiteral("Keluar"));
-  bag.set(QStringLiteral("Font"), QStringLiteral("Tahoma,8.25"));
+  const forms::PropertyBag bag = bench_support::pushButtonSettings(int(shape));
   button->readProperties(bag);
   button->surface().setSizePixels(97, shape == tombol_tarvex::ButtonShape::RoundedRectangle ? 25 : 97);
   if (input == ButtonInput::Hover) button->mouseMove(0, 0, 10, 10);

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "bench/support/push_button_settings.h"
 #include "bench/support/resting_site.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 
@@ -26,15 +27,7 @@ void BM_ButtonRepaint(benchmark::State& st, State state) {
   bench_support::RestingSite site{{{10, 10}, true, {}, {}}};
   tombol_tarvex::TombolTarvex b;
   b.setSite(&site);
-  forms::PropertyBag bag;  // the settings of every push button of the windows
-  bag.set(QStringLiteral("ButtonShape"), 1);
-  bag.set(QStringLiteral("ButtonStyle"), 6);
-  bag.set(QStringLiteral("ButtonStyleColors"), 3);
-  bag.set(QStringLiteral("BackColor"), 0x00D2DEDD);
-  bag.set(QStringLiteral("BackColorPressed"), 0x00FFFFFF);
-  bag.set(QStringLiteral("BackColorHover"), 0x00FFFFFF);
-  bag.set(QStringLiteral("Caption"), QStringLiteral("Keluar"));
-  bag.set(QStringLiteral("Font"), QStringLiteral("Tahoma,8.25"));
+  const forms::PropertyBag bag = bench_support::pushButtonSettings(1);
   b.readProperties(bag);
   b.surface().setSizePixels(97, 25);
   if (state == State::Hover) b.mouseMove(0, 0, 10, 10);
