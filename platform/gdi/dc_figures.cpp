@@ -2,6 +2,7 @@
 // and arcs. Each figure becomes a pen path (figure_outline.h); closed figures are
 // filled with the brush first, by the polygon rule on that same path, and the pen
 // draws the path over the fill.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -15,9 +16,13 @@ namespace gdi {
 
 namespace {
 
-// The area whose pixels a figure can change: the surface and a margin for the pen.
+// The area whose pixels a figure can change: the surface and a margin for the pen
+// as it is drawn (a pen wider than the widest drawn pen reaches no farther). Huge
+// curves are sampled finely throughout this area, so a margin sized by an
+// undrawable pen width would spend the samples far away and leave the curve
+// unfinished where it crosses the surface.
 figure::Box window(const Surface& surface, const Pen& pen) {
-  const std::int64_t margin = std::int64_t(pen.width < 1 ? 1 : pen.width) + 2;
+  const std::int64_t margin = std::int64_t(std::clamp(pen.width, 1, figure::kMaxPenWidth)) + 2;
   return {-margin, -margin, surface.width() + margin, surface.height() + margin};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gdi/figure_ellipse_sampler.h"
 #include "platform/gdi/figure_line.h"
 #include "platform/gdi/figure_outline.h"
+#include "platform/gdi/figure_pen_dot.h"
 #include "platform/gdi/span_fill.h"
 
 namespace gdi::figure {
@@ -16,24 +17,7 @@ static_assert(kMaxPenWidth <= kTraceLimit, "a dot's ellipse is traced exactly");
 
 PenStroke::PenStroke(Surface& surface, std::uint32_t pixel, int width)
     : surface_(surface), pixel_(pixel), width_(std::clamp(width, 1, kMaxPenWidth)) {
-  if (width_ >= 3) shapeDot();
-}
-
-// The dot is the filled ellipse of a width x width box whose left and top lie half
-// the width (rounded down) before the point. An ellipse is convex and its outline
-// is 8-connected, so each row of the dot runs from its leftmost to its rightmost
-// outline point.
-void PenStroke::shapeDot() {
-  Path outline;
-  const std::int64_t before = width_ / 2;
-  const Box box{-before, -before, width_ - before, width_ - before};
-  roundRectPath(box, width_, width_, box, outline);
-  dotRows_.assign(std::size_t(width_), DotRow{INT64_MAX, INT64_MIN});
-  for (const PathPoint& p : outline) {
-    DotRow& row = dotRows_[std::size_t(p.y + before)];
-    row.left = std::min(row.left, p.x);
-    row.right = std::max(row.right, p.x + 1);
-  }
+  if (width_ >= 3) dot_ = penDot(width_);
 }
 
 void PenStroke::draw(std::span<const PathPoint> path, bool closed) {
@@ -45,8 +29,15 @@ void PenStroke::draw(std::span<const PathPoint> path, bool closed) {
     for (std::size_t i = 0; i < segments; ++i) thinSegment(path[i], path[(i + 1) % n]);
     return;
   }
-  for (const PathPoint& p : path) wideDot(p);
-  for (std::size_t i = 0; i < segments; ++i) wideSegment(path[i], path[(i + 1) % n]);
+  StrokeCoverage coverage(surface_, pixel_);
+  for (const PathPoint& p : path) {
+    if (coverage.complete()) return;
+    wideDot(coverage, p);
+  }
+  for (std::size_t i = 0; i < segments; ++i) {
+    if (coverage.complete()) return;
+    wideSegment(coverage, path[i], path[(i + 1) % n]);
+  }
 }
 
 void PenStroke::thinSegment(PathPoint from, PathPoint to) {
@@ -82,19 +73,25 @@ bool PenStroke::farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
          std::min(x0, x1) > surface_.width() + margin || std::min(y0, y1) > surface_.height() + margin;
 }
 
-void PenStroke::wideDot(PathPoint at) {
+void PenStroke::wideDot(StrokeCoverage& coverage, PathPoint at) {
   if (farOutside(at.x, at.y, at.x, at.y)) return;
   if (width_ == 2) {
-    detail::fillBox(surface_, at.x - 1, at.y - 1, at.x + 1, at.y + 1, pixel_);
+    coverage.paintBox(at.x - 1, at.y - 1, at.x + 1, at.y + 1);
     return;
   }
+  // Only the dot's rows that land on the surface: a wide pen's dot has thousands
+  // of rows, a small surface a handful.
   const std::int64_t top = at.y - width_ / 2;
-  for (std::size_t i = 0; i < dotRows_.size(); ++i) {
-    detail::fillSpan(surface_, top + std::int64_t(i), at.x + dotRows_[i].left, at.x + dotRows_[i].right, pixel_);
+  const std::int64_t rows = std::int64_t(dot_->rows.size());
+  const std::int64_t first = std::max<std::int64_t>(0, -top);
+  const std::int64_t last = std::min<std::int64_t>(rows, std::int64_t(surface_.height()) - top);
+  const PenDot::Row* dot = dot_->rows.data();
+  for (std::int64_t i = first; i < last; ++i) {
+    coverage.paint(top + i, at.x + dot[i].left, at.x + dot[i].right);
   }
 }
 
-void PenStroke::wideSegment(PathPoint from, PathPoint to) {
+void PenStroke::wideSegment(StrokeCoverage& coverage, PathPoint from, PathPoint to) {
   const std::int64_t dx = to.x - from.x;
   const std::int64_t dy = to.y - from.y;
   if (dx == 0 && dy == 0) return;
@@ -103,13 +100,11 @@ void PenStroke::wideSegment(PathPoint from, PathPoint to) {
   // rounded down, before the path and the rest after it.
   const std::int64_t before = width_ / 2;
   if (dy == 0) {
-    detail::fillBox(surface_, std::min(from.x, to.x), from.y - before, std::max(from.x, to.x),
-                    from.y - before + width_, pixel_);
+    coverage.paintBox(std::min(from.x, to.x), from.y - before, std::max(from.x, to.x), from.y - before + width_);
     return;
   }
   if (dx == 0) {
-    detail::fillBox(surface_, from.x - before, std::min(from.y, to.y), from.x - before + width_,
-                    std::max(from.y, to.y), pixel_);
+    coverage.paintBox(from.x - before, std::min(from.y, to.y), from.x - before + width_, std::max(from.y, to.y));
     return;
   }
   // A slanted band. Along each axis it spans floor(w * |n|) + 1 pixels, n being
@@ -134,7 +129,8 @@ void PenStroke::wideSegment(PathPoint from, PathPoint to) {
                                        {to.x + a.x, to.y + a.y},
                                        {to.x + b.x, to.y + b.y},
                                        {from.x + b.x, from.y + b.y}}};
-  filler_.fill(surface_, pixel_, band, FillMode::Alternate);
+  filler_.forEachSpan(surface_.width(), surface_.height(), band, FillMode::Alternate,
+                      [&](std::int64_t y, std::int64_t x0, std::int64_t x1) { coverage.paint(y, x0, x1); });
 }
 
 }  // namespace gdi::figure

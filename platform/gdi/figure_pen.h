@@ -9,11 +9,14 @@
 // Parts far outside the surface are skipped.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/gdi/figure_path.h"
+#include "platform/gdi/figure_pen_dot.h"
 #include "platform/gdi/figure_polygon_fill.h"
+#include "platform/gdi/figure_stroke_coverage.h"
 #include "platform/gdi/surface.h"
 
 namespace gdi::figure {
@@ -31,10 +34,9 @@ class PenStroke {
   void draw(std::span<const PathPoint> path, bool closed);
 
  private:
-  void shapeDot();
   void thinSegment(PathPoint from, PathPoint to);
-  void wideDot(PathPoint at);
-  void wideSegment(PathPoint from, PathPoint to);
+  void wideDot(StrokeCoverage& coverage, PathPoint at);
+  void wideSegment(StrokeCoverage& coverage, PathPoint from, PathPoint to);
   std::int64_t normalSpan(std::int64_t along, std::int64_t across) const;
   bool farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
 
@@ -42,13 +44,7 @@ class PenStroke {
   std::uint32_t pixel_;
   int width_;
   PolygonFiller filler_;
-  // The dot of a pen 3 or more pixels wide: per row from its top, the run of
-  // pixels [left, right) relative to the dot's point.
-  struct DotRow {
-    std::int64_t left;
-    std::int64_t right;
-  };
-  std::vector<DotRow> dotRows_;
+  std::shared_ptr<const PenDot> dot_;  // pens 3 or more pixels wide
 };
 
 }  // namespace gdi::figure

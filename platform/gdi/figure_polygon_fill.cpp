@@ -20,7 +20,13 @@ std::int64_t ceilDiv(__int128 n, __int128 d) {
 
 void PolygonFiller::fill(Surface& surface, std::uint32_t pixel, std::span<const PathPoint> points,
                          FillMode mode) {
-  if (points.size() < 3 || surface.width() <= 0 || surface.height() <= 0) return;
+  forEachSpan(surface.width(), surface.height(), points, mode,
+              [&](std::int64_t y, std::int64_t x0, std::int64_t x1) { detail::fillSpan(surface, y, x0, x1, pixel); });
+}
+
+void PolygonFiller::forEachSpan(int width, int height, std::span<const PathPoint> points, FillMode mode,
+                                const SpanSink& span) {
+  if (points.size() < 3 || width <= 0 || height <= 0) return;
   std::int64_t top = points[0].y;
   std::int64_t bottom = points[0].y;
   for (const PathPoint& p : points) {
@@ -28,11 +34,11 @@ void PolygonFiller::fill(Surface& surface, std::uint32_t pixel, std::span<const 
     bottom = std::max(bottom, p.y);
   }
   top = std::max<std::int64_t>(top, 0);
-  bottom = std::min<std::int64_t>(bottom, surface.height());
+  bottom = std::min<std::int64_t>(bottom, height);
   // Crossings beyond the surface only need to keep their order: clamp them just
   // outside it, which also keeps every value small.
   const std::int64_t xLow = -1;
-  const std::int64_t xHigh = std::int64_t(surface.width()) + 1;
+  const std::int64_t xHigh = std::int64_t(width) + 1;
 
   // Only edges that reach into the rows to fill take part: a huge figure has
   // most of its edges above or below the surface.
@@ -61,7 +67,7 @@ void PolygonFiller::fill(Surface& surface, std::uint32_t pixel, std::span<const 
     for (std::size_t k = 0; k + 1 < crossings_.size(); ++k) {
       winding += crossings_[k].direction;
       const bool inside = mode == FillMode::Alternate ? k % 2 == 0 : winding != 0;
-      if (inside) detail::fillSpan(surface, y, crossings_[k].x, crossings_[k + 1].x, pixel);
+      if (inside && crossings_[k].x < crossings_[k + 1].x) span(y, crossings_[k].x, crossings_[k + 1].x);
     }
   }
 }

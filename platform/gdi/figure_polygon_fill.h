@@ -7,6 +7,7 @@
 // directions do not cancel. Only the rows and columns of the surface are visited.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace gdi::figure {
 class PolygonFiller {
  public:
   void fill(Surface& surface, std::uint32_t pixel, std::span<const PathPoint> points, FillMode mode);
+
+  // The runs the fill covers on a width x height surface, row by row, handed to
+  // `span(y, x0, x1)` (x0 < x1 may reach one pixel beyond either side).
+  using SpanSink = std::function<void(std::int64_t y, std::int64_t x0, std::int64_t x1)>;
+  void forEachSpan(int width, int height, std::span<const PathPoint> points, FillMode mode, const SpanSink& span);
 
  private:
   struct Edge {

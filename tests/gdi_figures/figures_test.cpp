@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/figure_pen.h"
 #include "tests/support/picture_difference.h"
 
 namespace {
@@ -234,6 +235,23 @@ TEST(FarCoordinates, HugeEllipseIsDrawnWhereItPasses) {
   dc.ellipse(-2000000000 + 20, 10, 2000000000 + 20, 2000000000);
   for (int x = 0; x < 40; ++x) EXPECT_EQ(gdi::fromPixel(surface.at(x, 10)), kInk) << x;
   EXPECT_EQ(pixelsOf(surface, kInk).size(), 40u);
+}
+
+// Pens wider than the widest drawn pen are drawn at that width, and reach no
+// farther: the bottom of a huge arc crossing the surface is painted as with the
+// widest pen, not left out because the curve was sampled finely far away.
+TEST(FarCoordinates, OverwidePenDrawsHugeArcLikeTheWidestPen) {
+  auto draw = [](int width) {
+    Surface surface = blank(40, 30);
+    DC dc(surface);
+    dc.selectPen({kInk, width});
+    // The whole ellipse, from its right end over the top first.
+    dc.arc(-1000000, -200000, 1000000, 5, 2000000, -100000, 2000000, -100000);
+    return surface.toImage();
+  };
+  const QImage widest = draw(gdi::figure::kMaxPenWidth);
+  EXPECT_EQ(draw(1 << 20), widest);
+  EXPECT_EQ(draw(INT_MAX), widest);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// What one stroke of a solid pen has already painted: per row of the surface, the
+// longest run of pixels known to be painted. A pen has a single colour, so a run
+// painted again changes nothing; a wide pen's dots and bands overlap each other
+// many times over, and a huge one covers the whole surface with its first dot.
+// Painting through this writes only the pixels not yet known to be painted, and
+// once every row is full the rest of the stroke can be skipped.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/span_fill.h"
+#include "platform/gdi/surface.h"
+
+namespace gdi::figure {
+
+class StrokeCoverage {
+ public:
+  StrokeCoverage(Surface& surface, std::uint32_t pixel)
+      : surface_(surface), pixel_(pixel), runs_(std::size_t(std::max(surface.height(), 0)), Run{0, 0}) {}
+
+  // Pixels x0 <= x < x1 of row y, clipped to the surface.
+  void paint(std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    if (y < 0 || y >= surface_.height()) return;
+    x0 = std::max<std::int64_t>(x0, 0);
+    x1 = std::min<std::int64_t>(x1, surface_.width());
+    if (x0 >= x1) return;
+    Run& run = runs_[std::size_t(y)];
+    if (x0 >= run.left && x1 <= run.right) return;
+    std::uint32_t* row = surface_.row(int(y));
+    if (x1 < run.left || x0 > run.right) {
+      detail::fillPixels(row + x0, x1 - x0, pixel_);
+      if (x1 - x0 > run.right - run.left) run = {x0, x1};
+    } else {  // overlapping or touching: only the parts beside the known run
+      if (x0 < run.left) detail::fillPixels(row + x0, run.left - x0, pixel_);
+      if (x1 > run.right) detail::fillPixels(row + run.right, x1 - run.right, pixel_);
+      run = {std::min(x0, run.left), std::max(x1, run.right)};
+    }
+    if (run.left == 0 && run.right == surface_.width()) ++fullRows_;
+  }
+
+  // The rectangle [x0, x1) x [y0, y1), clipped to the surface.
+  void paintBox(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    y0 = std::max<std::int64_t>(y0, 0);
+    y1 = std::min<std::int64_t>(y1, surface_.height());
+    for (std::int64_t y = y0; y < y1; ++y) paint(y, x0, x1);
+  }
+
+  // Every pixel of the surface is painted: nothing more can change.
+  bool complete() const { return fullRows_ == surface_.height(); }
+
+ private:
+  struct Run {
+    std::int64_t left;
+    std::int64_t right;
+  };
+  Surface& surface_;
+  std::uint32_t pixel_;
+  std::vector<Run> runs_;
+  int fullRows_ = 0;
+};
+
+}  // namespace gdi::figure
