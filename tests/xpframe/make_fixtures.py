@@ -4,12 +4,10 @@
 Each script spells out, call by call, what the frame is meant to draw: the gradient
 as one pen and one line per colour step, the border as the ring between two rounded
 regions, the window shape as the outer region. The scripts are drawn by the
-reference GDI renderer (see /work/shared/tools/gdi-oracle), whose pictures the tests
-compare against:
+reference GDI (see tools/fixture-remake), whose pictures the tests compare against:
 
-    tests/xpframe/make_fixtures.py            # writes fixtures/*.gdi
-    /work/shared/tools/gdi-oracle/run --dir tests/xpframe/fixtures
-    tests/xpframe/make_fixtures.py --png      # packs the large pictures as PNG
+    tests/xpframe/make_fixtures.py                    # writes fixtures/*.gdi
+    tools/fixture-remake/remake.py tests/xpframe/fixtures
 
 This generator is written from the drawing rules, not from the control's code, so
 that a slip in one shows up as a difference against the other.
@@ -17,8 +15,6 @@ that a slip in one shows up as a difference against the other.
 import math
 import os
 import struct
-import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "fixtures")
@@ -151,46 +147,7 @@ def scripts():
     return out
 
 
-# Pictures larger than this are committed as PNG instead of PPM.
-PNG_ABOVE_BYTES = 100_000
-
-
-def read_ppm(path):
-    data = open(path, "rb").read()
-    parts = data.split(maxsplit=4)
-    assert parts[0] == b"P6"
-    w, h, maxval = int(parts[1]), int(parts[2]), int(parts[3])
-    assert maxval == 255
-    return w, h, parts[4][: w * h * 3]
-
-
-def write_png(path, w, h, rgb):
-    raw = b"".join(b"\x00" + rgb[y * w * 3:(y + 1) * w * 3] for y in range(h))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-    open(path, "wb").write(png)
-
-
-def pack_large():
-    for name in sorted(os.listdir(OUT)):
-        if not name.endswith(".ppm"):
-            continue
-        path = os.path.join(OUT, name)
-        if os.path.getsize(path) > PNG_ABOVE_BYTES:
-            w, h, rgb = read_ppm(path)
-            write_png(path[:-4] + ".png", w, h, rgb)
-            os.remove(path)
-
-
 def main():
-    if "--png" in sys.argv:
-        pack_large()
-        return
     os.makedirs(OUT, exist_ok=True)
     for name, cmds in scripts().items():
         with open(os.path.join(OUT, name + ".gdi"), "w") as f:

@@ -7,9 +7,10 @@ with an empty caption and no picture. This script works out from the button's
 drawing recipes alone (not from the control's code) which GDI calls the finished
 drawing amounts to, and writes them as a script for the reference GDI:
 
-    ../shared/tools/gdi-oracle/run --dir tests/tombol_drawing/looks
+    tools/fixture-remake/remake.py tests/tombol_drawing/looks
 
-turns every NAME.gdi into NAME.ppm. Cases that draw the same calls share a script.
+turns every NAME.gdi into NAME.png. Every case has its own script and picture,
+named by what it pins (see picture_name).
 
 cases.txt, one case a line:  PICTURE TYPE LOOK W H SCHEME SOFT BACK BACKOVER
   LOOK    disabled, normal, over, focus, default, pressed, pressedfocus or
@@ -20,7 +21,6 @@ Type 11 draws over a striped backdrop that the test builds in the same way
 (BACKDROP below).
 """
 
-import hashlib
 import os
 import struct
 
@@ -392,6 +392,13 @@ SIZES = [(83, 28), (50, 21), (60, 30), (9, 7)]
 RAMP_TYPES = (3, 14)
 
 
+def picture_name(btype, look, w, h, scheme, soft):
+    """The picture of a case, named by what it pins: drawing type, size, colour
+    scheme (the custom scheme always uses the same back colours), look; e.g.
+    type03_83x28_scheme3soft_pressedfocus."""
+    return 'type%02d_%dx%d_scheme%d%s_%s' % (btype, w, h, scheme, 'soft' if soft else '', look)
+
+
 def main():
     cases, scripts = [], {}
     for btype in range(1, 15):
@@ -407,12 +414,13 @@ def main():
                         continue
                     s = draw(btype, look, w, h, scheme, soft, back, back_over)
                     text = '\n'.join(s.lines) + '\n'
-                    name = 'l_' + hashlib.sha1(text.encode()).hexdigest()[:10]
-                    scripts[name] = text
+                    name = picture_name(btype, look, w, h, scheme, soft)
+                    if scripts.setdefault(name, text) != text:
+                        raise SystemExit('two cases are both named %s: name what tells them apart' % name)
                     cases.append('%s %d %s %d %d %d %d %06X %06X' %
                                  (name, btype, look, w, h, scheme, soft, back, back_over))
     for old in os.listdir(HERE):
-        if old.startswith('l_') and (old.endswith('.gdi') or old.endswith('.ppm')) and old[:-4] not in scripts:
+        if old.endswith(('.gdi', '.ppm', '.png')) and old[:-4] not in scripts:
             os.remove(os.path.join(HERE, old))
     for name, text in scripts.items():
         with open(os.path.join(HERE, name + '.gdi'), 'w') as f:

@@ -5,11 +5,12 @@ Each case is a button built by a list of property settings, brought into one sta
 (rest, hover, pressed, focused, disabled) and drawn at one size. This script works
 out from the button's drawing rules alone (not from the control's code) which GDI
 calls the finished button amounts to, and writes them as a script for the reference
-GDI. Cases that draw the same calls share one script. To remake the pictures:
+GDI. Every case has its own script and picture, named by what it pins (see
+picture_name). To remake the pictures:
 
-    python3 make_scripts.py                     # NAME.gdi and cases.txt
-    /work/shared/tools/gdi-oracle/run --dir .   # NAME.gdi -> NAME.ppm (reference GDI)
-    python3 make_scripts.py --pack              # drops undrawable cases, NAME.ppm -> NAME.png
+    python3 make_scripts.py                             # NAME.gdi and cases.txt
+    tools/fixture-remake/remake.py tests/tombol_tarvex/outlines   # NAME.gdi -> NAME.png
+    python3 make_scripts.py --pack                      # drops cases left without a picture
 
 cases.txt, one case a line:  PICTURE STATE W H DOTS SETTINGS...
   PICTURE   the picture file without extension
@@ -21,11 +22,8 @@ cases.txt, one case a line:  PICTURE STATE W H DOTS SETTINGS...
 REGION lines name the window-region picture of a shape and size ('-' for none).
 """
 
-import hashlib
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -668,45 +666,50 @@ def fmt(v):
     return v
 
 
-def write_png(path, width, height, rgb):
-    """A lossless 8-bit RGB PNG of the picture (the pictures are kept in this form)."""
-    def chunk(kind, data):
-        return (struct.pack('>I', len(data)) + kind + data
-                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
-    stride = width * 3
-    raw = b''.join(b'\x00' + rgb[y * stride:(y + 1) * stride] for y in range(height))
-    with open(path, 'wb') as out:
-        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
-                  + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+# Short names of the settings that tell cases apart in a picture's name, in the order
+# they appear there; the shape and style lead every name.
+NAMED_SETTINGS = [('ButtonStyleColors', 'colors'), ('DropDown', 'dropdown')]
 
 
-def read_ppm(path):
-    with open(path, 'rb') as f:
-        data = f.read()
-    magic, size, maxval, pixels = data.split(b'\n', 3)
-    assert magic == b'P6' and maxval == b'255', path
-    width, height = map(int, size.split())
-    return width, height, pixels[:width * height * 3]
+def picture_name(state, W, H, settings):
+    """The picture of a case, named by what it pins: shape, size asked for, style,
+    further settings, state; e.g. shape03_49x49_style6_pressed."""
+    values = dict(settings)
+    name = 'shape%02d_%dx%d_style%d' % (values.get('ButtonShape', 0), W, H, values.get('ButtonStyle', 1))
+    for key, short in NAMED_SETTINGS:
+        if key in values:
+            name += '_%s%s' % (short, fmt(values[key]))
+    return name + '_' + state
+
+
+def region_name(shape, W, H):
+    return 'region_shape%02d_%dx%d' % (shape, W, H)
 
 
 def pack():
     """After the reference run: drops the cases whose picture the reference could not
-    draw the same way twice (it renames those NAME.ppm.indeterminate), and turns every
-    NAME.ppm into NAME.png."""
-    bad = {f[:-len('.ppm.indeterminate')] for f in os.listdir(HERE) if f.endswith('.ppm.indeterminate')}
-    for name in bad:
-        for ext in ('.gdi', '.ppm.indeterminate'):
-            os.remove(os.path.join(HERE, name + ext))
+    draw the same way twice (the remake tool leaves their scripts without a picture)."""
+    def picture_of(line):
+        f = line.split()
+        return f[4] if f[0] == 'REGION' else f[0]
+
+    def drawn(name):
+        return any(os.path.exists(os.path.join(HERE, name + ext)) for ext in ('.png', '.ppm'))
     path = os.path.join(HERE, 'cases.txt')
     with open(path) as f:
-        lines = [l for l in f.read().splitlines() if l.split()[0] not in bad and l.split()[-1] not in bad]
+        lines = f.read().splitlines()
+    bad = {picture_of(l) for l in lines if picture_of(l) != '-' and not drawn(picture_of(l))}
+    for name in bad:
+        if os.path.exists(os.path.join(HERE, name + '.gdi')):
+            os.remove(os.path.join(HERE, name + '.gdi'))
     with open(path, 'w') as out:
-        out.write('\n'.join(lines) + '\n')
-    for f in sorted(os.listdir(HERE)):
-        if f.endswith('.ppm'):
-            write_png(os.path.join(HERE, f[:-4] + '.png'), *read_ppm(os.path.join(HERE, f)))
-            os.remove(os.path.join(HERE, f))
+        out.write('\n'.join(l for l in lines if picture_of(l) not in bad) + '\n')
     print('dropped %d indeterminate pictures' % len(bad))
+
+
+def write_script(name, text):
+    with open(os.path.join(HERE, name + '.gdi'), 'w') as out:
+        out.write(text)
 
 
 def main():
@@ -714,20 +717,19 @@ def main():
         pack()
         return
     for f in os.listdir(HERE):
-        if f.endswith(('.gdi', '.ppm', '.png', '.ppm.indeterminate')):
+        if f.endswith(('.gdi', '.ppm', '.png')):
             os.remove(os.path.join(HERE, f))
-    written = {}
     lines = []
     regions = set()
+    scripts = {}
     for state, W, H, settings in cases():
         text, dots = button_script(settings, state, W, H)
-        digest = hashlib.sha1(text.encode()).hexdigest()[:10]
-        if digest not in written:
-            name = 'b_%s' % digest
-            with open(os.path.join(HERE, name + '.gdi'), 'w') as out:
-                out.write(text)
-            written[digest] = name
-        lines.append('%s %s %d %d %s %s' % (written[digest], state, W, H, dots,
+        name = picture_name(state, W, H, settings)
+        # A case listed twice shares its picture; two different drawings may not.
+        if scripts.setdefault(name, text) != text:
+            raise SystemExit('two cases are both named %s: add what tells them apart to NAMED_SETTINGS' % name)
+        write_script(name, text)
+        lines.append('%s %s %d %d %s %s' % (name, state, W, H, dots,
                                             ' '.join('%s=%s' % (k, fmt(v)) for k, v in settings)))
         shape = dict(settings).get('ButtonShape', 0)
         regions.add((shape, W, H))
@@ -736,13 +738,12 @@ def main():
         script = region_script(shape, W, side)
         name = '-'
         if script:
-            name = 'r_%d_%dx%d' % (shape, W, side)
-            with open(os.path.join(HERE, name + '.gdi'), 'w') as out:
-                out.write(script)
+            name = region_name(shape, W, side)
+            write_script(name, script)
         lines.append('REGION %d %d %d %s' % (shape, W, H, name))
     with open(os.path.join(HERE, 'cases.txt'), 'w') as out:
         out.write('\n'.join(lines) + '\n')
-    print('%d cases, %d button pictures' % (len(lines), len(written)))
+    print('%d cases' % len(lines))
 
 
 if __name__ == '__main__':
