@@ -1,5 +1,5 @@
 // Replays every drawing script under tests/gdi/fixtures and requires the very pixels
-// that the reference renderer drew for it (the .ppm beside the script). A mismatch
+// that the reference renderer drew for it (the picture beside the script). A mismatch
 // says what differs and leaves the pictures in the build's picture review folder.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/support/picture_difference.h"
+#include "tests/support/reference_picture.h"
 #include "tools/gdi-replay/script_replayer.h"
-#include "tools/ppm/ppm_file.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ class GdiFixture : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(GdiFixture, DrawsTheReferencePixels) {
   const fs::path script = GetParam();
-  const fs::path picture = fs::path(script).replace_extension(".ppm");
+  const fs::path picture = fs::path(script).replace_extension();
 
   std::string error;
-  const std::optional<gdi::Surface> expected = ppm::readPpm(picture.string(), &error);
+  const std::optional<gdi::Surface> expected = test_support::readReferencePicture(picture.string(), &error);
   ASSERT_TRUE(expected) << picture << ": " << error;
 
   const gdiscript::ReplayResult result = gdiscript::replayScriptFile(script.string());

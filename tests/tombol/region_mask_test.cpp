@@ -1,10 +1,10 @@
 // The window region of each drawing type against the reference rasteriser's own
-// regions (regions/*.gdi, drawn by the oracle into regions/*.ppm: white inside).
+// regions (regions/*.gdi, drawn by the reference GDI beside them: white inside).
 
 #include <gtest/gtest.h>
 
 #include "controls/tombol/tombol_layout.h"
-#include "tools/ppm/ppm_file.h"
+#include "tests/support/reference_picture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct RegionCase {
   const char* name;
   std::int32_t type;
   int w, h;
-  const char* picture;  // regions/<picture>.ppm
+  const char* picture;  // regions/<picture>.png or .ppm
 };
 
 void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
@@ -21,9 +21,9 @@ class RegionMask : public testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionMask, MatchesTheReference) {
   const RegionCase& c = GetParam();
-  const std::string path = TINTARO_SOURCE_DIR "/tests/tombol/regions/" + std::string(c.picture) + ".ppm";
+  const std::string path = TINTARO_SOURCE_DIR "/tests/tombol/regions/" + std::string(c.picture);
   std::string error;
-  const std::optional<gdi::Surface> mask = ppm::readPpm(path, &error);
+  const std::optional<gdi::Surface> mask = test_support::readReferencePicture(path, &error);
   ASSERT_TRUE(mask) << error;
   ASSERT_EQ(mask->width(), c.w);
   ASSERT_EQ(mask->height(), c.h);

@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
 #include <QTextStream>
 
 #include "controls/tombol/drawing/tombol_draw.h"
 #include "tests/support/picture_difference.h"
-#include "tools/ppm/ppm_file.h"
+#include "tests/support/reference_picture.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ struct LookCase {
 
 void PrintTo(const LookCase& c, std::ostream* os) {
   *os << "type " << c.type << ' ' << c.look << " scheme " << c.scheme << (c.soft ? " soft " : " ") << c.w << "x" << c.h
-      << " (" << c.picture << ".ppm)";
+      << " (" << c.picture << ")";
 }
 
 std::vector<LookCase> loadCases() {
@@ -101,9 +100,9 @@ TEST_P(TypeLooks, MatchReference) {
 
   std::string error;
   const std::optional<gdi::Surface> expected =
-      ppm::readPpm((kFolder + QString::fromStdString(c.picture) + ".ppm").toStdString(), &error);
+      test_support::readReferencePicture((kFolder + QString::fromStdString(c.picture)).toStdString(), &error);
   ASSERT_TRUE(expected) << error;
-  EXPECT_TRUE(test_support::samePicture(actual, *expected)) << "reference " << c.picture << ".ppm";
+  EXPECT_TRUE(test_support::samePicture(actual, *expected)) << "reference " << c.picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TypeLooks, testing::ValuesIn(loadCases()),

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
 #include <QTextStream>
 
 #include <map>
@@ -17,6 +16,7 @@
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "recording_site.h"
 #include "tests/support/picture_difference.h"
+#include "tests/support/reference_picture.h"
 
 using tombol_tarvex::TombolTarvex;
 
@@ -100,9 +100,7 @@ void applyFocusDots(gdi::Surface& s, const std::string& dots) {
 }
 
 std::optional<gdi::Surface> readPicture(const std::string& name) {
-  const QImage image(kFolder + QString::fromStdString(name) + QStringLiteral(".png"));
-  if (image.isNull()) return std::nullopt;
-  return gdi::Surface::fromImage(image);
+  return test_support::readReferencePicture((kFolder + QString::fromStdString(name)).toStdString());
 }
 
 void bringIntoState(TombolTarvex& b, RecordingSite& site, const std::string& state) {
@@ -134,7 +132,7 @@ TEST_P(OutlinePictures, MatchReference) {
   ASSERT_TRUE(expected) << c.picture;
   if (c.dots != "-") applyFocusDots(*expected, c.dots);
 
-  EXPECT_TRUE(test_support::samePicture(b.surface().image(), *expected)) << "reference " << c.picture << ".png";
+  EXPECT_TRUE(test_support::samePicture(b.surface().image(), *expected)) << "reference " << c.picture;
 
   const std::string region = g_regions[{shapeOf(c), c.w, c.h}];
   const auto& actualRegion = b.surface().windowRegion();
@@ -148,7 +146,7 @@ TEST_P(OutlinePictures, MatchReference) {
     for (int y = 0; y < mask->height(); ++y)
       for (int x = 0; x < mask->width(); ++x)
         if (actualRegion->contains(x, y) != (mask->at(x, y) != 0)) ++outside;
-    EXPECT_EQ(outside, 0) << "window region differs from " << region << ".png";
+    EXPECT_EQ(outside, 0) << "window region differs from " << region;
   }
 }
 

@@ -38,7 +38,8 @@ def find_scripts(paths):
 
 
 def sample_across_folders(scripts, count, seed):
-    """`count` scripts at random, at least one from every folder while any are left."""
+    """`count` scripts at random: first one from each folder (while the count lasts),
+    then the rest from all folders alike."""
     rng = random.Random(seed)
     by_folder = {}
     for s in scripts:
