@@ -6,6 +6,16 @@
 // covered box, so an ellipse region is a rounded rectangle whose corner ellipse
 // is the whole box). The ellipse is traced with the integer error-term stepping
 // below; the first x it reaches on a row is that row's inset on both sides.
+//
+// A corner ellipse much taller than it is wide (3 x 12, say) runs out of width
+// before its walk has reached the rows at its tips: the walk stops once it has
+// crossed the middle column, and a row it never reached is not covered at all --
+// it is not given the last inset, so the tips of such a corner are cut off
+// whole. The row the final step lands on still counts as reached. This holds
+// the same whichever way round the corners are given and whatever the region is
+// combined with afterwards (tests/gdi/fixtures/regions/narrow_corner_*.gdi; the
+// reference leaves those rows unwritten, so its pictures of them are made one
+// script at a time, in a fresh process, where they come out uncovered every time).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -27,9 +37,11 @@ constexpr std::int64_t kMaxCornerSize = std::int64_t(1) << 17;
 // the widest row(s) in the middle and walks both halves outwards one step at a
 // time, deciding by the sign of the error term whether the next step moves
 // vertically, inwards, or both. Rows the walk never reaches (the tips of a narrow
-// ellipse) take the inset where the walk stopped.
+// ellipse) keep kUncovered.
+constexpr std::int64_t kUncovered = -1;
+
 std::vector<std::int64_t> ellipseInsets(std::int64_t a, std::int64_t b) {
-  std::vector<std::int64_t> inset(std::size_t(b) + 1, -1);
+  std::vector<std::int64_t> inset(std::size_t(b) + 1, kUncovered);
   std::int64_t x0 = 0, x1 = a;
   const std::int64_t oddHeight = b & 1;
   std::int64_t dx = 4 * (1 - a) * b * b;
@@ -40,7 +52,7 @@ std::vector<std::int64_t> ellipseInsets(std::int64_t a, std::int64_t b) {
   const std::int64_t stepY = 8 * a * a;
   const std::int64_t stepX = 8 * b * b;
   auto mark = [&](std::int64_t y) {
-    if (y >= 0 && y <= b && inset[std::size_t(y)] < 0) inset[std::size_t(y)] = x0;
+    if (y >= 0 && y <= b && inset[std::size_t(y)] == kUncovered) inset[std::size_t(y)] = x0;
   };
   do {
     mark(yDown);
@@ -59,8 +71,8 @@ std::vector<std::int64_t> ellipseInsets(std::int64_t a, std::int64_t b) {
       err += dx;
     }
   } while (x0 <= x1);
-  for (std::int64_t& v : inset)
-    if (v < 0) v = x0;
+  mark(yDown);
+  mark(yUp);
   return inset;
 }
 
@@ -90,7 +102,7 @@ Region Region::roundRect(int left, int top, int right, int bottom, int ellipseWi
   const std::int64_t b = t + height;
   RegionBuilder builder;
   auto row = [&](std::int64_t y0, std::int64_t y1, std::int64_t inset) {
-    if (y0 < y1 && l + inset < r - inset)
+    if (inset != kUncovered && y0 < y1 && l + inset < r - inset)
       builder.addBand(std::int32_t(y0), std::int32_t(y1), {{std::int32_t(l + inset), std::int32_t(r - inset)}});
   };
   // Corner ellipses under two pixels leave square corners.
