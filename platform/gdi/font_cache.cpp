@@ -49,7 +49,7 @@ const ResolvedFont& resolveFont(const Font& font) {
 
   if (cache.entries.empty() && QCoreApplication::instance()) qAddPostRoutine(clearThreadCache);
   const QFont qfont = font.toQFont();
-  Entry entry{font, {qfont, QFontMetrics(qfont)}};
+  Entry entry{font, {qfont, QFontMetrics(qfont), std::make_shared<TextInk>()}};
   if (cache.entries.size() < kCapacity) {
     cache.entries.push_back(std::move(entry));
     return cache.entries.back().resolved;

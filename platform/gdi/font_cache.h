@@ -6,13 +6,18 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <memory>
+
 #include "platform/gdi/font.h"
+#include "platform/gdi/text_ink.h"
 
 namespace gdi {
 
 struct ResolvedFont {
   QFont font;
   QFontMetrics metrics;
+  // Shared by every copy of this resolved font on this thread.
+  std::shared_ptr<TextInk> ink = std::make_shared<TextInk>();
 };
 
 // The Qt form of `font` with its metrics; the same as building them anew from

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -50,6 +51,69 @@ QImage& scratchMask(int width, int height) {
   return mask;
 }
 
+// Draws `line` in black into the top-left maskWidth x maskHeight pixels of `mask`,
+// cleared first, with the line's cell at (originX, originY) of the mask.
+void paintMask(QImage& mask, int maskWidth, int maskHeight, const ResolvedFont& resolved, std::int64_t originX,
+               std::int64_t originY, const TextLine& line) {
+  const QFontMetrics& metrics = resolved.metrics;
+  for (int row = 0; row < maskHeight; ++row)
+    std::memset(mask.scanLine(row), 0, std::size_t(maskWidth) * sizeof(QRgb));
+  QPainter painter(&mask);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(resolved.font);
+  painter.setPen(Qt::black);
+  const QPointF origin{double(originX), double(originY)};
+  painter.drawText(origin + QPointF(0, metrics.ascent()), line.text);
+  // Access-key underlines: one line under each marked character, where the
+  // font puts its underline.
+  const int thickness = std::max(1, metrics.lineWidth());
+  const int underlineY = metrics.ascent() + metrics.underlinePos();
+  for (int index : line.underlined) {
+    const int from = metrics.horizontalAdvance(line.text.left(index));
+    const int to = metrics.horizontalAdvance(line.text.left(index + 1));
+    painter.fillRect(QRectF(origin.x() + from, origin.y() + underlineY, to - from, thickness), Qt::black);
+  }
+}
+
+// Glyphs may reach outside their cell (italics, overhangs): the mask reaches this far
+// beyond the cell on every side.
+std::int64_t maskMargin(const ResolvedFont& resolved) { return resolved.metrics.height(); }
+
+// Masks up to this size are kept as runs (a caption's is a few thousand pixels); a
+// longer line is drawn through a mask cut to the clip box every time.
+constexpr std::int64_t kMaxInkMaskPixels = std::int64_t(1) << 20;
+
+// The pixels the glyphs of a line without access keys cover, as runs relative to the
+// cell's corner, from the font's store or drawn now into a mask over the whole cell
+// and its margin. Glyphs sit at whole-pixel offsets from the cell's corner, so they
+// cover the same pixels relative to it wherever the cell lies and however a draw is
+// clipped. Null when the mask would be too large to keep.
+const std::vector<InkRun>* inkRuns(const ResolvedFont& resolved, const TextLine& line, std::int64_t width) {
+  if (const std::vector<InkRun>* kept = resolved.ink->runs(line.text)) return kept;
+  const std::int64_t margin = maskMargin(resolved);
+  const std::int64_t maskWidth = width + 2 * margin;
+  const std::int64_t maskHeight = resolved.metrics.height() + 2 * margin;
+  if (maskWidth <= 0 || maskHeight <= 0 || maskWidth * maskHeight > kMaxInkMaskPixels) return nullptr;
+  QImage& mask = scratchMask(int(maskWidth), int(maskHeight));
+  if (mask.isNull()) return nullptr;
+  paintMask(mask, int(maskWidth), int(maskHeight), resolved, margin, margin, line);
+  std::vector<InkRun> runs;
+  for (int row = 0; row < int(maskHeight); ++row) {
+    const auto* coverage = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+    for (int col = 0; col < int(maskWidth);) {
+      if (qAlpha(coverage[col]) == 0) {
+        ++col;
+        continue;
+      }
+      const int start = col;
+      while (col < int(maskWidth) && qAlpha(coverage[col]) != 0) ++col;
+      runs.push_back({std::int32_t(row - margin), std::int32_t(start - margin), std::int32_t(col - margin)});
+    }
+  }
+  return &resolved.ink->keepRuns(line.text, std::move(runs));
+}
+
 // Draws one line with its cell's top-left corner at (x, y); `width` is the line's
 // advance, which the caller has already measured (measuring lays the text out again).
 void drawLine(Surface& surface, const ResolvedFont& resolved, std::int64_t x, std::int64_t y, const TextLine& line,
@@ -63,9 +127,20 @@ void drawLine(Surface& surface, const ResolvedFont& resolved, std::int64_t x, st
       detail::fillSpan(surface, row, std::max(x, clip.left), std::min(x + width, clip.right), bk);
   }
   if (line.text.isEmpty()) return;
+  const std::uint32_t ink = toPixel(textColor);
 
-  // Glyphs may reach outside their cell (italics, overhangs): the mask has a margin.
-  const std::int64_t margin = height;
+  if (line.underlined.empty()) {
+    if (const std::vector<InkRun>* runs = inkRuns(resolved, line, width)) {
+      for (const InkRun& run : *runs) {
+        const std::int64_t row = y + run.row;
+        if (row < clip.top || row >= clip.bottom) continue;
+        detail::fillSpan(surface, row, std::max(x + run.left, clip.left), std::min(x + run.right, clip.right), ink);
+      }
+      return;
+    }
+  }
+
+  const std::int64_t margin = maskMargin(resolved);
   const std::int64_t maskLeft = std::max(x - margin, clip.left);
   const std::int64_t maskTop = std::max(y - margin, clip.top);
   const std::int64_t maskRight = std::min(x + width + margin, clip.right);
@@ -76,27 +151,7 @@ void drawLine(Surface& surface, const ResolvedFont& resolved, std::int64_t x, st
   const int maskHeight = int(maskBottom - maskTop);
   QImage& mask = scratchMask(maskWidth, maskHeight);
   if (mask.isNull()) return;
-  for (int row = 0; row < maskHeight; ++row)
-    std::memset(mask.scanLine(row), 0, std::size_t(maskWidth) * sizeof(QRgb));
-  {
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(resolved.font);
-    painter.setPen(Qt::black);
-    const QPointF origin(double(x - maskLeft), double(y - maskTop));
-    painter.drawText(origin + QPointF(0, metrics.ascent()), line.text);
-    // Access-key underlines: one line under each marked character, where the
-    // font puts its underline.
-    const int thickness = std::max(1, metrics.lineWidth());
-    const int underlineY = metrics.ascent() + metrics.underlinePos();
-    for (int index : line.underlined) {
-      const int from = metrics.horizontalAdvance(line.text.left(index));
-      const int to = metrics.horizontalAdvance(line.text.left(index + 1));
-      painter.fillRect(QRectF(origin.x() + from, origin.y() + underlineY, to - from, thickness), Qt::black);
-    }
-  }
-  const std::uint32_t ink = toPixel(textColor);
+  paintMask(mask, maskWidth, maskHeight, resolved, x - maskLeft, y - maskTop, line);
   for (int row = 0; row < maskHeight; ++row) {
     const auto* coverage = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
     std::uint32_t* target = surface.row(int(maskTop + row)) + maskLeft;
@@ -183,11 +238,19 @@ std::vector<TextLine> layoutLines(const QString& text, const QFontMetrics& metri
   return lines;
 }
 
+// The advance width of `text`, measured once per font and string.
+int advanceOf(const ResolvedFont& resolved, const QString& text) {
+  if (const std::optional<int> kept = resolved.ink->advance(text)) return *kept;
+  const int width = resolved.metrics.horizontalAdvance(text);
+  resolved.ink->keepAdvance(text, width);
+  return width;
+}
+
 }  // namespace
 
 Size DC::textExtent(const QString& text) const {
-  const QFontMetrics& metrics = resolveFont(font_).metrics;
-  return {metrics.horizontalAdvance(text), metrics.height()};
+  const ResolvedFont& resolved = resolveFont(font_);
+  return {advanceOf(resolved, text), resolved.metrics.height()};
 }
 
 TextMetrics DC::textMetrics() const {
@@ -197,7 +260,7 @@ TextMetrics DC::textMetrics() const {
 
 bool DC::textOut(int x, int y, const QString& text) {
   const ResolvedFont& resolved = resolveFont(font_);
-  drawLine(*surface_, resolved, x, y, TextLine{text, {}}, resolved.metrics.horizontalAdvance(text), textColor_,
+  drawLine(*surface_, resolved, x, y, TextLine{text, {}}, advanceOf(resolved, text), textColor_,
            bkMode_ == BkMode::Opaque, bkColor_, surfaceBox(*surface_));
   return true;
 }
@@ -213,7 +276,7 @@ int DC::drawText(const QString& text, Rect& rect, unsigned format) {
 
   if (format & dt::kCalcRect) {
     std::int64_t widest = 0;
-    for (const TextLine& line : lines) widest = std::max<std::int64_t>(widest, metrics.horizontalAdvance(line.text));
+    for (const TextLine& line : lines) widest = std::max<std::int64_t>(widest, advanceOf(resolved, line.text));
     rect.right = std::int32_t(std::min<std::int64_t>(std::int64_t(rect.left) + widest, INT32_MAX));
     rect.bottom = std::int32_t(std::min<std::int64_t>(std::int64_t(rect.top) + textHeight, INT32_MAX));
     return int(std::min<std::int64_t>(textHeight, INT32_MAX));
@@ -227,7 +290,7 @@ int DC::drawText(const QString& text, Rect& rect, unsigned format) {
   }
   const ClipBox clip = (format & dt::kNoClip) ? surfaceBox(*surface_) : intersect(surfaceBox(*surface_), rect);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::int64_t width = metrics.horizontalAdvance(lines[i].text);
+    const std::int64_t width = advanceOf(resolved, lines[i].text);
     std::int64_t left = rect.left;
     if (format & dt::kCenter) left = rect.left + (rect.width() - width) / 2;
     else if (format & dt::kRight) left = std::int64_t(rect.right) - width;
