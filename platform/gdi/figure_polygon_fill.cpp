@@ -3,20 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/gdi/crossing_division.h"
 #include "platform/gdi/span_fill.h"
 
 namespace gdi::figure {
 
-namespace {
-
-// ceil(n / d) for d > 0.
-std::int64_t ceilDiv(__int128 n, __int128 d) {
-  __int128 q = n / d;
-  if (n % d != 0 && n > 0) ++q;
-  return std::int64_t(q);
-}
-
-}  // namespace
+using detail::ceilDiv;
 
 void PolygonFiller::fill(Surface& surface, std::uint32_t pixel, std::span<const PathPoint> points,
                          FillMode mode) {

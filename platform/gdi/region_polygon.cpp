@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gdi/crossing_division.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/region_builder.h"
 
@@ -24,12 +25,7 @@ struct Crossing {
   int direction;   // +1 for an edge going down, -1 going up
 };
 
-// ceil(n / d) for d > 0.
-std::int64_t ceilDiv(__int128 n, __int128 d) {
-  __int128 q = n / d;
-  if (n % d != 0 && n > 0) ++q;
-  return std::int64_t(q);
-}
+using detail::ceilDiv;
 
 }  // namespace
 
