@@ -129,6 +129,11 @@ void PenStroke::wideSegment(StrokeCoverage& coverage, PathPoint from, PathPoint 
                                        {to.x + a.x, to.y + a.y},
                                        {to.x + b.x, to.y + b.y},
                                        {from.x + b.x, from.y + b.y}}};
+  if (BandMemo::keeps(dx, dy)) {
+    for (const BandMemo::Row& row : bands_.rowsOf(dx, dy, from, band, filler_))
+      coverage.paint(from.y + row.y, from.x + row.left, from.x + row.right);
+    return;
+  }
   filler_.forEachSpan(surface_.width(), surface_.height(), band, FillMode::Alternate,
                       [&](std::int64_t y, std::int64_t x0, std::int64_t x1) { coverage.paint(y, x0, x1); });
 }

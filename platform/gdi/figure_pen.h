@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/gdi/figure_band_memo.h"
 #include "platform/gdi/figure_path.h"
 #include "platform/gdi/figure_pen_dot.h"
 #include "platform/gdi/figure_polygon_fill.h"
@@ -44,6 +45,7 @@ class PenStroke {
   std::uint32_t pixel_;
   int width_;
   PolygonFiller filler_;
+  BandMemo bands_;  // the short slanted bands this stroke has cut into rows
   std::shared_ptr<const PenDot> dot_;  // pens 3 or more pixels wide
 };
 
