@@ -120,6 +120,10 @@ void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonPropertie
   }
 }
 
+bool backgroundSchemeCoversSurface(const ButtonProperties& p) {
+  return p.buttonStyleColors >= ButtonStyleColors::Solid && p.buttonStyleColors <= ButtonStyleColors::LeftAndRight;
+}
+
 void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& p, const ButtonState& state) {
   const double w = surface.image().width();
   const double h = surface.image().height();

@@ -12,6 +12,10 @@ namespace tombol_tarvex {
 
 void paintBackgroundScheme(forms::ControlSurface& surface, const ButtonProperties& props, const ButtonState& state);
 
+// Whether paintBackgroundScheme paints every pixel of the surface: the solid scheme
+// clears it in its colour, and each gradient scheme's rectangles tile it edge to edge.
+bool backgroundSchemeCoversSurface(const ButtonProperties& props);
+
 // Writes the border colours of the style into `props` and paints the style's own
 // background (only when the scheme is not transparent).
 void applyStyleRules(forms::ControlSurface& surface, ButtonProperties& props, const ButtonState& state);

@@ -1,6 +1,8 @@
 // The paint pipeline: every property change and every input event redraws the whole
 // button in this fixed order, later steps drawing over earlier ones.
 
+#include <cstdint>
+
 #include "controls/tombol_tarvex/background_painter.h"
 #include "controls/tombol_tarvex/shapes/outline_dispatch.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
@@ -15,7 +17,12 @@ constexpr gdi::OleColor kBlack = 0x00000000;
 
 void TombolTarvex::repaint() {
   forms::ControlSurface& s = surface();
-  s.cls();  // also puts the pen back at the origin, where the rectangle border starts
+  // The pen goes back to the origin, where the rectangle border starts. The surface
+  // is cleared only when the background leaves some of it unpainted.
+  if (backgroundSchemeCoversSurface(props_))
+    s.hdc().moveTo(0, 0);
+  else
+    s.cls();
   // The font object may have changed since it was given to the button.
   if (font_) s.setFont(*font_);
   const int twipsBefore[2] = {s.widthTwips(), s.heightTwips()};
@@ -63,8 +70,8 @@ void TombolTarvex::applyHandCursor() {
 void TombolTarvex::drawOutline() {
   OutlineRenderer render = outlineRendererFor(props_.buttonShape);
   if (!render) return;
-  OutlineTarget target{surface(),        state_,      props_.buttonStyle, props_.buttonStyleColors,
-                       props_.focusRect, shapePoints_, focusPoints_};
+  OutlineTarget target{surface(),        state_,       props_.buttonStyle, props_.buttonStyleColors,
+                       props_.focusRect, shapePoints_, focusPoints_,       regionMemo_};
   render(target);
 }
 
@@ -74,17 +81,23 @@ void TombolTarvex::drawFocusDots() {
   if (style == ButtonStyle::Etched || style == ButtonStyle::Flat || style == ButtonStyle::Ringed) return;
   if (!props_.focusRect || !state_.hasFocus) return;
   forms::ControlSurface& s = surface();
-  gdi::DC& dc = s.hdc();
-  const int w = s.image().width();
-  const int h = s.image().height();
+  gdi::Surface& image = s.image();
+  const int w = image.width();
+  const int h = image.height();
   // The raw fore colour: a desktop colour value matches no pixel.
   const gdi::ColorRef f = s.foreColor();
+  if (f > 0x00FFFFFFu) return;
+  const std::uint32_t outline = gdi::toPixel(f);
+  const std::uint32_t black = gdi::toPixel(kBlack);
   // Two lattices offset by one pixel each way give a checkerboard of the outline.
-  // Every pixel is visited once, so each lattice runs row by row, as the image lies.
+  // Every pixel is visited once, so each lattice runs row by row, as the image lies;
+  // the lattices stay inside the image, so its rows are read directly.
   for (int first : {3, 2}) {
-    for (int y = first; y <= h - first; y += 2)
-      for (int x = first; x <= w - first; x += 2)
-        if (dc.getPixel(x, y) == f) dc.setPixel(x, y, kBlack);
+    for (int y = first; y <= h - first && y < h; y += 2) {
+      std::uint32_t* row = image.row(y);
+      for (int x = first; x <= w - first && x < w; x += 2)
+        if ((row[x] & 0x00FFFFFFu) == outline) row[x] = black;
+    }
   }
 }
 

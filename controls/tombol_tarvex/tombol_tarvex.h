@@ -182,6 +182,7 @@ class TombolTarvex : public forms::UserControl {
   // focus outline's.
   VertexBuffer shapePoints_{};
   VertexBuffer focusPoints_{};
+  PolygonRegionMemo regionMemo_;
   LayoutBox captionBox_;
   LayoutBox pictureBox_;
 };

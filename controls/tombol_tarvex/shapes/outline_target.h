@@ -1,14 +1,15 @@
 #pragma once
 // What an outline renderer reads from the button and draws on. The renderer may
 // change the surface's fore colour (the pen), sets or removes the window region, and
-// the polygon outlines keep their vertices in the button's two vertex buffers; it
-// changes nothing else.
+// the polygon outlines keep their vertices in the button's two vertex buffers and
+// their window region in its memo; it changes nothing else.
 
 #include <array>
 #include <cstdint>
 
 #include "controls/tombol_tarvex/button_kinds.h"
 #include "controls/tombol_tarvex/button_state.h"
+#include "controls/tombol_tarvex/shapes/polygon_region_memo.h"
 #include "platform/forms/control_surface.h"
 #include "platform/gdi/geometry.h"
 
@@ -25,6 +26,7 @@ struct OutlineTarget {
   bool focusRect = false;
   VertexBuffer& shapePoints;  // the window region's vertices
   VertexBuffer& focusPoints;  // the focus outline's vertices
+  PolygonRegionMemo& regionMemo;
 
   bool enabled() const { return surface.enabled(); }
   int width() const { return surface.image().width(); }

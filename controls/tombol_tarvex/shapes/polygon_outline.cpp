@@ -64,7 +64,7 @@ const size_relative::Paths& pathsOf(const PolygonStrokes& s, Stroke stroke) {
 void setPolygonRegion(OutlineTarget& target, const PolygonOutline& outline) {
   const auto vertices = fillVertices(target.shapePoints, outline.region, target.width(), target.height());
   // The window keeps the region; the next repaint's region replaces it.
-  target.surface.setWindowRegion(gdi::Region::polygon(vertices, gdi::FillMode::Winding), true);
+  target.surface.setWindowRegion(target.regionMemo.regionOf(vertices), true);
 }
 
 void drawPolygonBorder(OutlineTarget& target, const PolygonOutline& outline) {
