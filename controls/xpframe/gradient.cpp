@@ -91,6 +91,11 @@ void drawLine(gdi::DC& dc, gdi::ColorRef colour, int x0, int y0, int x1, int y1)
 
 }  // namespace
 
+bool gradientFillsArea(int width, int height, float angleDegrees) {
+  const LinePlan plan = planLines(width, height, angleDegrees);
+  return plan.offset == 0 && plan.lastIndex > 0 && plan.lastIndex < std::int64_t(std::numeric_limits<int>::max());
+}
+
 void drawGradient(gdi::DC& dc, int width, int height, gdi::ColorRef colour1, gdi::ColorRef colour2,
                   float angleDegrees) {
   const LinePlan plan = planLines(width, height, angleDegrees);

@@ -22,4 +22,8 @@ class GradientError : public std::domain_error {
 void drawGradient(gdi::DC& dc, int width, int height, gdi::ColorRef colour1, gdi::ColorRef colour2,
                   float angleDegrees);
 
+// Whether drawGradient paints every pixel of (0, 0)-(width, height) without fail:
+// its lines then run along the rows or the columns, one per row or column.
+bool gradientFillsArea(int width, int height, float angleDegrees);
+
 }  // namespace xpframe

@@ -128,6 +128,7 @@ class XPFrame : public forms::UserControl {
   void changed(const char* propertyName);
   void raiseMouseEvent(const char* eventName, short button, short shift, float x, float y);
 
+  bool backgroundFillsSurface();
   void paintBackground();
   void paintHeader();
   void paintBorder();

@@ -34,11 +34,24 @@ int clampedSum(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 void XPFrame::repaintFrame() {
-  surface().cls();
+  // A background that paints every pixel of the surface leaves nothing of a clear to
+  // see, and the surface is large: it is only cleared when some of it may show.
+  if (backgroundFillsSurface())
+    surface().hdc().moveTo(0, 0);
+  else
+    surface().cls();
   paintBackground();
   if (style_ == 0) paintHeader();
   paintBorder();
   surface().refresh();
+}
+
+bool XPFrame::backgroundFillsSurface() {
+  forms::ControlSurface& s = surface();
+  const int width = gdi::roundHalfEven(s.scaleWidth());
+  const int height = gdi::roundHalfEven(s.scaleHeight());
+  return width == s.image().width() && height == s.image().height() &&
+         xpframe::gradientFillsArea(width, height, float(backAngle_));
 }
 
 void XPFrame::paintBackground() {
