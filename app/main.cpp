@@ -1,12 +1,18 @@
-// The program: starts at the main menu, or with --screenshot renders one window to a
-// picture file without a display and exits.
+// The program: starts at the main menu (keeping every completed test in a screening
+// record with --record), or without a display renders one window to a picture file
+// (--screenshot) or reads a screening record (--history) and exits.
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
+#include "app/record/record_location.h"
+#include "app/record/record_store.h"
+#include "app/report/history_commands.h"
 #include "app/windows/screenshot.h"
 #include "app/windows/startup_probe.h"
 #include "app/windows/test_application.h"
@@ -15,13 +21,23 @@
 
 namespace {
 
-// Only a plain start shows windows. The program's own options (--screenshot, --help,
-// --version, -h, -v, -?) and any bare word (OUT.png, or a stray argument that is
-// reported as an error) need no display; Qt's own single-dash options such as
-// "-platform xcb" are left to Qt.
+// Only a plain start, or one that records (--record FILE [--person NAME]), shows
+// windows. The program's other options (--screenshot, --history, --help, --version,
+// -h, -v, -?) and any bare word (OUT.png, or a stray argument that is reported as an
+// error) need no display; Qt's own single-dash options such as "-platform xcb" are
+// left to Qt.
+bool takesAValueAndShowsWindows(const char* arg) {
+  return std::strcmp(arg, "--record") == 0 || std::strcmp(arg, "--person") == 0;
+}
+
 bool needsNoDisplay(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (takesAValueAndShowsWindows(arg)) {
+      ++i;  // its value is no bare word
+      continue;
+    }
+    if (std::strncmp(arg, "--record=", 9) == 0 || std::strncmp(arg, "--person=", 9) == 0) continue;
     if (arg[0] != '-' || std::strncmp(arg, "--", 2) == 0) return true;
     for (const char* option : {"-h", "-?", "-v"})
       if (std::strcmp(arg, option) == 0) return true;
@@ -32,6 +48,36 @@ bool needsNoDisplay(int argc, char** argv) {
 int fail(const QString& message) {
   std::fprintf(stderr, "tintaro: %s\n", qPrintable(message));
   return 2;
+}
+
+std::optional<tintaro::record::RecordLocation> recordLocation(const QString& argument, QString& error) {
+  const tintaro::record::ParsedLocation parsed = tintaro::record::parseRecordLocation(argument);
+  error = parsed.error;
+  return parsed.location;
+}
+
+// --history FILE [--report N OUT.pdf]: reads the record and exits.
+int runHistory(const QString& argument, const QString& reportRow, const QStringList& positional) {
+  QString error;
+  const auto location = recordLocation(argument, error);
+  if (!location) return fail(error);
+  const tintaro::report::CommandResult result =
+      reportRow.isEmpty() ? tintaro::report::historyAsCsv(*location)
+                          : tintaro::report::reportOfHistoryRow(*location, reportRow, positional.first());
+  if (!result.error.isEmpty()) return fail(result.error);
+  std::fputs(result.output.toUtf8().constData(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : fail(QStringLiteral("standard output cannot be written"));
+}
+
+// --record FILE: checks the record before any window shows, so that a record that
+// cannot be kept stops the program before a test is taken in vain.
+std::unique_ptr<tintaro::record::RecordStore> openRecord(const QString& argument, QString& error) {
+  const auto location = recordLocation(argument, error);
+  if (!location) return nullptr;
+  tintaro::record::RecordStore::Opened opened =
+      tintaro::record::RecordStore::open(*location, tintaro::record::RecordStore::Access::Record);
+  error = opened.error;
+  return std::move(opened.store);
 }
 
 }  // namespace
@@ -58,13 +104,52 @@ int main(int argc, char** argv) {
                      "picture file OUT.png, without a display, and exit."),
       QStringLiteral("FORM"));
   parser.addOption(screenshot);
-  parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("With --screenshot: the picture file to write."),
-                               QStringLiteral("[OUT.png]"));
+  const QCommandLineOption record(
+      QStringLiteral("record"),
+      QStringLiteral("Keep every completed test (when it started and ended, the test, the person, every answer, "
+                     "the verdict and the suggested kind) in the screening record <FILE>: an SQLite file, created "
+                     "when missing, or a PostgreSQL database given as postgresql://user@host[:port]/db. A record "
+                     "that is not Tintaro's, damaged, newer or not writable stops the program at start (exit 2)."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption person(QStringLiteral("person"),
+                                  QStringLiteral("With --record: the label of the person taking the tests."),
+                                  QStringLiteral("NAME"));
+  const QCommandLineOption history(
+      QStringLiteral("history"),
+      QStringLiteral("Print the screening record <FILE> (a file or a postgresql:// address) as CSV, one row per "
+                     "test: started,test,person,verdict,type,answers; and exit."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption report(
+      QStringLiteral("report"),
+      QStringLiteral("With --history: write the report of row <N> (from 1) as the PDF file OUT.pdf instead."),
+      QStringLiteral("N"));
+  parser.addOptions({record, person, history, report});
+  parser.addPositionalArgument(QStringLiteral("OUT"),
+                               QStringLiteral("With --screenshot: the picture file to write (OUT.png); with --report: "
+                                              "the PDF file to write (OUT.pdf)."),
+                               QStringLiteral("[OUT.png|OUT.pdf]"));
   parser.process(application);
 
   const QStringList positional = parser.positionalArguments();
+  const bool wantsOut = parser.isSet(screenshot) || parser.isSet(report);
   if (parser.isSet(screenshot) && positional.size() != 1) return fail(QStringLiteral("--screenshot FORM needs one OUT.png"));
-  if (!parser.isSet(screenshot) && !positional.isEmpty()) return fail(QStringLiteral("unexpected argument %1").arg(positional.first()));
+  if (parser.isSet(report) && positional.size() != 1) return fail(QStringLiteral("--report N needs one OUT.pdf"));
+  if (!wantsOut && !positional.isEmpty()) return fail(QStringLiteral("unexpected argument %1").arg(positional.first()));
+  if (parser.isSet(report) && !parser.isSet(history)) return fail(QStringLiteral("--report needs --history FILE"));
+  if (parser.isSet(person) && !parser.isSet(record)) return fail(QStringLiteral("--person needs --record FILE"));
+  if (parser.isSet(record) && (parser.isSet(history) || parser.isSet(screenshot)))
+    return fail(QStringLiteral("--record shows the windows; it goes with neither --history nor --screenshot"));
+  if (parser.isSet(history) && parser.isSet(screenshot))
+    return fail(QStringLiteral("--history and --screenshot are two different runs"));
+
+  if (parser.isSet(history)) return runHistory(parser.value(history), parser.value(report), positional);
+
+  std::unique_ptr<tintaro::record::RecordStore> recordStore;
+  if (parser.isSet(record)) {
+    QString error;
+    recordStore = openRecord(parser.value(record), error);
+    if (!recordStore) return fail(error);
+  }
 
   gdi::registerFonts();
   forms::Runtime runtime;
@@ -74,6 +159,7 @@ int main(int argc, char** argv) {
     const QString failure = tintaro::windows::takeScreenshot(runtime, parser.value(screenshot), positional.first());
     return failure.isEmpty() ? 0 : fail(failure);
   }
+  if (recordStore) testApplication.recorder().recordInto(std::move(recordStore), parser.value(person));
   tintaro::windows::installStartupProbe(runtime);
   testApplication.start();
   return application.exec();

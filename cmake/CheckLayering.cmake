@@ -7,8 +7,9 @@
 #
 # Each control stands on the platform alone (no control includes another); in app,
 # logic/ stands on nothing (it is the widget-free test logic), plates/ on the
-# drawing layer and the generated pictures (assets/), windows/ on everything below
-# it. Tools, tests, benchmarks and fuzz targets sit on top; only tests include
+# drawing layer and the generated pictures (assets/), record/ (the screening record)
+# on logic/, report/ (the printable report) on logic/, plates/ and record/, windows/
+# on everything below it. Tools, tests, benchmarks and fuzz targets sit on top; only tests include
 # tools, and nothing includes tests, benchmarks or fuzz targets. Includes that name
 # no layer folder ("button_site.h", <QImage>) are the file's own business.
 #
@@ -48,6 +49,10 @@ function(allowed_for layer out)
     set(allowed "^(platform/gdi/|assets/)")
   elseif(layer STREQUAL "app/logic")
     set(allowed "^app/logic/")
+  elseif(layer STREQUAL "app/record")
+    set(allowed "^app/(logic|record)/")
+  elseif(layer STREQUAL "app/report")
+    set(allowed "^(platform/gdi/|assets/|app/(logic|plates|record|report)/)")
   elseif(layer STREQUAL "app/plates")
     set(allowed "^(platform/gdi/|assets/|app/plates/)")
   elseif(layer MATCHES "^app/" OR layer STREQUAL "app")

@@ -1,5 +1,7 @@
 #include "app/logic/shape_test_session.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace tintaro {
@@ -20,6 +22,16 @@ const TickPatterns kTickPatterns[] = {
 
 }  // namespace
 
+ShapeTicks normalShapeTicks(std::int16_t pictureStep) {
+  if (pictureStep < 0 || pictureStep > ShapeTestSession::kLastTickStep) return {};
+  return kTickPatterns[pictureStep].normal;
+}
+
+std::optional<ShapeTicks> colourBlindShapeTicks(std::int16_t pictureStep) {
+  if (pictureStep < 0 || pictureStep > ShapeTestSession::kLastTickStep) return std::nullopt;
+  return kTickPatterns[pictureStep].colourBlind;
+}
+
 ShapeAnswer classifyShapeTicks(std::int16_t pictureStep, const ShapeTicks& ticks) {
   if (pictureStep < 0 || pictureStep > ShapeTestSession::kLastTickStep) return ShapeAnswer::Careless;
   const TickPatterns& patterns = kTickPatterns[pictureStep];
@@ -32,10 +44,41 @@ ShapeAnswer classifyObjectChoice(bool shipChosen) {
   return shipChosen ? ShapeAnswer::Normal : ShapeAnswer::ColourBlind;
 }
 
+QString shapeTicksText(const ShapeTicks& ticks) {
+  QStringList ticked;
+  if (ticks.kotak == 1) ticked << QStringLiteral("kotak");
+  if (ticks.segitiga == 1) ticked << QStringLiteral("segitiga");
+  if (ticks.lingkaran == 1) ticked << QStringLiteral("lingkaran");
+  if (ticks.bintang == 1) ticked << QStringLiteral("bintang");
+  return ticked.join(QLatin1Char('+'));
+}
+
+QString shapeObjectText(ShapeObject object) {
+  switch (object) {
+    case ShapeObject::None: return {};
+    case ShapeObject::Kapal: return QStringLiteral("kapal");
+    case ShapeObject::Mobil: return QStringLiteral("mobil");
+    case ShapeObject::Balon: return QStringLiteral("balon");
+    case ShapeObject::Anjing: return QStringLiteral("anjing");
+  }
+  return {};
+}
+
 void ShapeTestSession::reset() {
   pictureStep_ = 0;
   colourBlindCount_ = 0;
   carelessCount_ = 0;
+  answers_ = {};
+}
+
+void ShapeTestSession::scoreTicks(const ShapeTicks& ticks) {
+  answers_[std::size_t(pictureStep_)] = shapeTicksText(ticks);
+  count(classifyShapeTicks(pictureStep_, ticks));
+}
+
+void ShapeTestSession::scoreObject(ShapeObject object) {
+  answers_[std::size_t(pictureStep_)] = shapeObjectText(object);
+  scoreObjectChoice(object == ShapeObject::Kapal);
 }
 
 void ShapeTestSession::count(ShapeAnswer answer) {

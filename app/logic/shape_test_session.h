@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tintaro {
 
@@ -20,6 +22,20 @@ struct ShapeTicks {
 };
 
 enum class ShapeAnswer { Normal, ColourBlind, Careless };
+
+// The object chosen for picture 4; None when no option is selected.
+enum class ShapeObject { None, Kapal, Mobil, Balon, Anjing };
+
+// How an answer is written down: the ticked shapes by name joined by "+"
+// ("kotak+lingkaran"), the chosen object by name ("kapal"); nothing ticked or chosen
+// is the empty text.
+QString shapeTicksText(const ShapeTicks& ticks);
+QString shapeObjectText(ShapeObject object);
+
+// Pictures 1 to 3 (steps 0..2): the ticks of normal vision, and those of colour-blind
+// vision where the picture has such a pattern.
+ShapeTicks normalShapeTicks(std::int16_t pictureStep);
+std::optional<ShapeTicks> colourBlindShapeTicks(std::int16_t pictureStep);
 
 // Pictures 1 to 3 (steps 0..2): what the ticked shapes say.
 ShapeAnswer classifyShapeTicks(std::int16_t pictureStep, const ShapeTicks& ticks);
@@ -42,8 +58,14 @@ class ShapeTestSession {
   // Back to picture 1 with both counters at 0 (load step, and after a verdict).
   void reset();
 
-  void scoreTicks(const ShapeTicks& ticks) { count(classifyShapeTicks(pictureStep_, ticks)); }
+  void scoreTicks(const ShapeTicks& ticks);
   void scoreObjectChoice(bool shipChosen) { count(classifyObjectChoice(shipChosen)); }
+  // Scores as scoreObjectChoice does (only the ship is normal) and keeps which object it was.
+  void scoreObject(ShapeObject object);
+
+  // What was answered for each picture so far, written as shapeTicksText and
+  // shapeObjectText do; pictures not yet answered are empty.
+  const std::array<QString, kPictureCount>& answers() const { return answers_; }
 
   bool onLastPicture() const { return pictureStep_ == kLastPictureStep; }
   // Moves to the next picture; the last picture ends in the verdict instead.
@@ -63,6 +85,7 @@ class ShapeTestSession {
   std::int16_t pictureStep_ = 0;
   std::int16_t colourBlindCount_ = 0;
   std::int16_t carelessCount_ = 0;
+  std::array<QString, kPictureCount> answers_;
 };
 
 }  // namespace tintaro

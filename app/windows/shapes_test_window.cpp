@@ -1,9 +1,11 @@
 #include "app/windows/shapes_test_window.h"
 
+#include "app/record/shapes_test_record.h"
 #include "app/windows/frame_caption.h"
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
+#include "app/windows/test_recorder.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/image_control.h"
@@ -20,8 +22,8 @@ QString optionName(int n) { return QStringLiteral("Option%1").arg(n); }
 
 }  // namespace
 
-ShapesTestWindow::ShapesTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue)
-    : runtime_(runtime), window_(runtime.window(kShapesTest)), catalogue_(catalogue) {
+ShapesTestWindow::ShapesTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue, TestRecorder& recorder)
+    : runtime_(runtime), window_(runtime.window(kShapesTest)), catalogue_(catalogue), recorder_(recorder) {
   window_.onLoad([this] { load(); });
   onClick(window_, QStringLiteral("TombolTarvex1"), [this] { next(); });
   onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
@@ -29,6 +31,7 @@ ShapesTestWindow::ShapesTestWindow(forms::Runtime& runtime, const PictureCatalog
 
 void ShapesTestWindow::load() {
   session_.reset();
+  started_ = QDateTime::currentDateTime();
   showPicture();
   setTickBoxesVisible(true);
   setFrameCaption(window_, ShapeTestSession::captionForPicture(1));
@@ -57,8 +60,8 @@ void ShapesTestWindow::scoreAnswer() {
   if (session_.pictureStep() <= ShapeTestSession::kLastTickStep) {
     session_.scoreTicks(readTicks());
   } else {
-    // The group is read only through its first button, the ship.
-    session_.scoreObjectChoice(window_.optionButton(optionName(1)).value());
+    // Only the ship (the first button) decides the score; the others say what to write down.
+    session_.scoreObject(readObject());
   }
 }
 
@@ -82,7 +85,17 @@ ShapeTicks ShapesTestWindow::readTicks() {
   return ShapeTicks{value(1), value(2), value(3), value(4)};
 }
 
+ShapeObject ShapesTestWindow::readObject() {
+  constexpr ShapeObject kObjects[] = {ShapeObject::Kapal, ShapeObject::Mobil, ShapeObject::Balon, ShapeObject::Anjing};
+  for (int n = 1; n <= 4; ++n)
+    if (window_.optionButton(optionName(n)).value()) return kObjects[n - 1];
+  return ShapeObject::None;
+}
+
 void ShapesTestWindow::giveVerdict() {
+  // Kept before the message, which waits for the user: a program ended meanwhile
+  // has the test on record already.
+  recorder_.keep(record::shapesTestRecord(session_, started_, QDateTime::currentDateTime()));
   runtime_.showMessage(ShapeTestSession::verdictMessage(session_.verdict()));
   session_.reset();
   returnToMenu(runtime_.window(kMainMenu), window_);

@@ -30,10 +30,11 @@ void prepareRuntime(forms::Runtime& runtime) {
 TestApplication::TestApplication(forms::Runtime& runtime)
     : runtime_((prepareRuntime(runtime), runtime)),
       catalogue_(runtime),
+      recorder_(runtime),
       menu_(runtime),
       result_(runtime),
       fullTest_(runtime, catalogue_, result_),
-      shapesTest_(runtime, catalogue_),
+      shapesTest_(runtime, catalogue_, recorder_),
       shortTest_(runtime, catalogue_),
       about_(runtime),
       testimonials_(runtime),

@@ -13,6 +13,7 @@
 #include "app/windows/result_window.h"
 #include "app/windows/shapes_test_window.h"
 #include "app/windows/short_test_window.h"
+#include "app/windows/test_recorder.h"
 
 namespace forms {
 class Runtime;
@@ -39,10 +40,12 @@ class TestApplication {
   ShortTestWindow& shortTest() { return shortTest_; }
   AboutWindow& about() { return about_; }
   TestimonialsWindow& testimonials() { return testimonials_; }
+  TestRecorder& recorder() { return recorder_; }
 
  private:
   forms::Runtime& runtime_;
   PictureCatalogue catalogue_;
+  TestRecorder recorder_;
   MainMenu menu_;
   ResultWindow result_;
   FullTestWindow fullTest_;

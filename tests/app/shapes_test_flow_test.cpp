@@ -6,8 +6,12 @@
 #include <array>
 #include <vector>
 
+#include <QTemporaryDir>
+
 #include "app/logic/shape_test_session.h"
 #include "app/plates/plate_store.h"
+#include "app/record/record_store.h"
+#include "app/record/shapes_test_record.h"
 #include "app_driver.h"
 #include "logic_printers.h"
 #include "tests/support/case_name.h"
@@ -34,6 +38,23 @@ bool boxesVisible(AppDriver& d, const char* prefix) {
   bool all = true;
   for (int n = 1; n <= 4; ++n) all = all && d.window("Form4").control(QStringLiteral("%1%2").arg(prefix).arg(n)).visible();
   return all;
+}
+
+// The record the program keeps for these ticks and that choice.
+QStringList writtenAnswers(const std::array<Ticks, 3>& ticks, int option) {
+  static const char* const kShapes[] = {"kotak", "segitiga", "lingkaran", "bintang"};
+  static const char* const kObjects[] = {"", "kapal", "mobil", "balon", "anjing"};
+  QStringList answers;
+  for (const Ticks& picture : ticks) {
+    QStringList names;
+    for (int box : picture) names << QString::fromLatin1(kShapes[box - 1]);
+    answers << names.join('+');
+  }
+  return answers << QString::fromLatin1(kObjects[option]);
+}
+
+std::unique_ptr<tintaro::record::RecordStore> openRecord(const QString& path, tintaro::record::RecordStore::Access access) {
+  return tintaro::record::RecordStore::open(*tintaro::record::parseRecordLocation(path).location, access).store;
 }
 
 bool anyTicked(AppDriver& d) {
@@ -63,6 +84,9 @@ class ShapesTestFlow : public testing::TestWithParam<ShapesRunCase> {};
 TEST_P(ShapesTestFlow, RunsToTheVerdictMessage) {
   const ShapesRunCase& c = GetParam();
   AppDriver d;
+  QTemporaryDir folder;
+  const QString record = folder.filePath(QStringLiteral("record.sqlite"));
+  d.app().recorder().recordInto(openRecord(record, tintaro::record::RecordStore::Access::Record), QStringLiteral("Ani"));
   d.click("Form1", "TombolTarvex4");
   EXPECT_EQ(d.visibleWindows(), QStringList({"Form4"}));
 
@@ -86,6 +110,15 @@ TEST_P(ShapesTestFlow, RunsToTheVerdictMessage) {
   EXPECT_EQ(d.visibleDuringMessage.value(0), QStringList({"Form4"}));
   EXPECT_EQ(d.visibleWindows(), QStringList({"Form1"}));
   EXPECT_FALSE(d.isLoaded("Form4"));
+
+  // Kept when the verdict was given, with every answer as it was given.
+  const auto records = openRecord(record, tintaro::record::RecordStore::Access::Read)->readAll().records;
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].test, QStringLiteral("shapes"));
+  EXPECT_EQ(records[0].person, QStringLiteral("Ani"));
+  EXPECT_EQ(records[0].verdict, tintaro::record::shapeVerdictKey(c.verdict));
+  EXPECT_EQ(records[0].answers, writtenAnswers(c.ticks, c.option));
+  EXPECT_LE(records[0].started, records[0].ended);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShapesTestFlowReopen, LeavingAfterACarelessAnswerAndStartingAgainGivesACleanRun) {
   AppDriver d;
+  QTemporaryDir folder;
+  const QString record = folder.filePath(QStringLiteral("record.sqlite"));
+  d.app().recorder().recordInto(openRecord(record, tintaro::record::RecordStore::Access::Record), QString());
   d.click("Form1", "TombolTarvex4");
   d.tick("Form4", "Check1");
   d.click("Form4", "TombolTarvex1");  // careless on picture 1
@@ -123,5 +159,9 @@ TEST(ShapesTestFlowReopen, LeavingAfterACarelessAnswerAndStartingAgainGivesAClea
   d.tick("Form4", "Option1");
   d.click("Form4", "TombolTarvex1");
   EXPECT_EQ(d.messages, QStringList({ShapeTestSession::verdictMessage(ShapeVerdict::Normal)}));
+  // The run that was left unfinished is not a test on record.
+  const auto records = openRecord(record, tintaro::record::RecordStore::Access::Read)->readAll().records;
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].verdict, QStringLiteral("normal"));
 }
 

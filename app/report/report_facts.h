@@ -1,0 +1,23 @@
+#pragma once
+// The parts every report shares: the facts of the test (who, which test, when), the
+// closing note and the footer, in Indonesian.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "app/record/screening_record.h"
+#include "app/report/report_document.h"
+
+namespace tintaro::report {
+
+// "Minggu, 13 Desember 2026".
+QString indonesianDate(const QDate& date);
+
+// Fills the title, facts, note and footer of `document` for `record`.
+void describeTest(const record::ScreeningRecord& record, const QString& testName, ReportDocument& document);
+
+// "(kosong)" for an empty answer, the answer itself otherwise.
+QString shownAnswer(const QString& answer);
+
+}  // namespace tintaro::report
