@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gdi/cpu_time_reporter.h"
 #include "platform/gdi/dc.h"
 
 namespace {
@@ -198,29 +199,6 @@ void QPainter_DrawTextCaption(benchmark::State& state) {
 }
 BENCHMARK(QPainter_DrawTextCaption);
 
-// Keeps every run's processor time per iteration (ns) while printing as usual; the
-// processor time, not the wall time, since the machine may be shared.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() * toNanoseconds(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-
- private:
-  static double toNanoseconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond: return 1e9;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      default: return 1;
-    }
-  }
-};
-
 void printRatios(const std::map<std::string, double>& ns) {
   std::printf("\n%-22s %14s %17s %14s\n", "primitive", "ours (ns cpu)", "QPainter (ns cpu)", "ours/QPainter");
   for (const auto& [name, ours] : ns) {
@@ -240,7 +218,7 @@ int main(int argc, char** argv) {
   gdi::registerFonts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
+  CpuTimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   printRatios(reporter.nanoseconds);
   benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // Solid fills with a brush: FillRect, FrameRect, DrawFocusRect and FillRgn.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/span_fill.h"
@@ -85,9 +86,15 @@ bool DC::drawFocusRect(const Rect& rect) {
   return true;
 }
 
+// Bands run top to bottom without overlapping, so their bottoms ascend as well:
+// the first band that reaches the surface is found by halving, and the walk ends
+// below it. A region of a hundred thousand rows costs what its visible rows cost.
 bool DC::fillRgn(const Region& region, ColorRef color) {
   const std::uint32_t pixel = toPixel(color);
-  for (const Rect& r : region.rects()) detail::fillBox(*surface_, r.left, r.top, r.right, r.bottom, pixel);
+  const std::vector<Rect>& rects = region.rects();
+  auto it = std::partition_point(rects.begin(), rects.end(), [](const Rect& r) { return r.bottom <= 0; });
+  for (; it != rects.end() && it->top < surface_->height(); ++it)
+    detail::fillBox(*surface_, it->left, it->top, it->right, it->bottom, pixel);
   return true;
 }
 

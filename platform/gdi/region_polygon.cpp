@@ -39,22 +39,38 @@ Region Region::polygon(std::span<const Point> points, FillMode mode) {
   top = std::max(top, -kRowLimit);
   bottom = std::min(bottom, kRowLimit);
 
+  // The edges by their upper end; each row looks only at the edges that span it,
+  // so a polygon of many points costs its crossings, not rows times points.
+  struct Edge {
+    Point upper;
+    Point lower;
+    int direction;
+  };
+  std::vector<Edge> edges;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& p = points[i];
+    const Point& q = points[(i + 1) % points.size()];
+    if (p.y == q.y) continue;
+    edges.push_back({p.y < q.y ? p : q, p.y < q.y ? q : p, p.y < q.y ? 1 : -1});
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.upper.y < b.upper.y; });
+
   RegionBuilder builder;
   std::vector<Crossing> crossings;
   std::vector<Span> spans;
+  std::vector<const Edge*> active;
+  std::size_t nextEdge = 0;
   for (std::int64_t y = top; y < bottom; ++y) {
+    while (nextEdge < edges.size() && edges[nextEdge].upper.y <= y) active.push_back(&edges[nextEdge++]);
+    std::erase_if(active, [y](const Edge* e) { return e->lower.y <= y; });
     crossings.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const Point& p = points[i];
-      const Point& q = points[(i + 1) % points.size()];
-      if (p.y == q.y) continue;
-      const Point& upper = p.y < q.y ? p : q;
-      const Point& lower = p.y < q.y ? q : p;
-      if (y < upper.y || y >= lower.y) continue;
+    for (const Edge* e : active) {
+      const Point& upper = e->upper;
+      const Point& lower = e->lower;
       // x = upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y), rounded up.
       const __int128 dy = std::int64_t(lower.y) - upper.y;
       const __int128 n = __int128(upper.x) * dy + __int128(std::int64_t(lower.x) - upper.x) * (y - upper.y);
-      crossings.push_back({ceilDiv(n, dy), p.y < q.y ? 1 : -1});
+      crossings.push_back({ceilDiv(n, dy), e->direction});
     }
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     spans.clear();
