@@ -35,7 +35,7 @@ ci_seed=${FUZZ_SEED:-20261213}
 # sanitizer build, so the limit leaves a wide margin for a slow or busy machine.
 per_input_seconds=${FUZZ_TIMEOUT:-30}
 targets=("$@")
-((${#targets[@]})) || targets=(window_definition icon_bitmap drawing_script plate_jpeg)
+((${#targets[@]})) || targets=(window_definition icon_bitmap drawing_script plate_jpeg control_properties)
 
 scripts/install-deps.sh --fuzz
 launcher=()

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "control_factory.h"
+#include "control_render.h"
+#include "tool_site.h"
 #include "platform/gdi/font.h"
 #include "tools/ppm/ppm_file.h"
 
@@ -124,41 +126,6 @@ std::optional<Options> parse(const QStringList& args, QString& error) {
   return o;
 }
 
-// A site that places the pointer over the control when asked, so that the control's
-// own hover tracking sees it there.
-class ToolSite : public forms::ControlSite {
- public:
-  forms::AmbientProperties ambient() const override {
-    forms::AmbientProperties a;
-    a.displayName = displayName;
-    a.displayAsDefault = displayAsDefault;
-    return a;
-  }
-  void propertyChanged(const QString&) override {}
-  void raiseEvent(const QString&, forms::EventArgs&) override {}
-  void refresh() override {}
-  void windowRegionChanged(bool) override {}
-  void sizeChanged() override {}
-  // Every size change runs the control's resized(), as on a window once it has loaded
-  // the control (the frame paints only then).
-  bool runsResized(const forms::UserControl&) const override { return true; }
-  void setCapture() override { captured = true; }
-  void releaseCapture() override { captured = false; }
-  bool hasCapture() const override { return captured; }
-  gdi::Point cursorPosScreen() const override { return pointer; }
-  gdi::Point screenToClient(gdi::Point s) const override { return s; }
-  void setCursor(forms::CursorKind) override {}
-  // There is no window behind the control: its container is a plain button-face area.
-  std::optional<gdi::Surface> containerPixels(int width, int height) override {
-    return gdi::Surface::create(width, height, containerColours().back);
-  }
-
-  QString displayName;
-  bool displayAsDefault = false;
-  gdi::Point pointer{-100000, -100000};
-  bool captured = false;
-};
-
 // Picture properties name an image file; an empty name is no picture.
 std::optional<QVariant> pictureValue(const QString& key, const QString& text) {
   bool picture = false;
@@ -254,19 +221,12 @@ int main(int argc, char** argv) {
     control->readProperties(bag);
     control->surface().setSizePixels(o->width, o->height);
   }
-  // Shown, as a window shows its controls once they are loaded.
-  control->shown();
-
-  // The states go through the control's own input handlers, in the order a user
-  // would produce them: pointer over it, focus, mouse button down.
-  if (o->disabled) control->setProperty(QStringLiteral("Enabled"), false);
-  if (o->over) {
-    site.pointer = {control->surface().image().width() / 2, control->surface().image().height() / 2};
-    control->mouseMove(0, 0, float(site.pointer.x), float(site.pointer.y));
-  }
-  if (o->focus) control->gotFocus();
-  if (o->down) control->mouseDown(forms::mouse::kLeft, 0, 1.0f, 1.0f);
-  control->paintRequested();
+  ControlStates states;
+  states.down = o->down;
+  states.over = o->over;
+  states.focus = o->focus;
+  states.disabled = o->disabled;
+  showInStates(*control, site, states);
 
   if (!ppm::writePpm(control->surface().image(), o->out.toStdString())) {
     std::fprintf(stderr, "render-control: cannot write %s\n", o->out.toLocal8Bit().constData());
