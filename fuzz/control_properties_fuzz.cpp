@@ -176,16 +176,20 @@ QVariant valueFor(ByteReader& in, const QVariant& defaultValue) {
   }
 }
 
+// The controls need a GUI application for their fonts. It is made on the first
+// input and never destroyed: the process ends with it, and tearing it down after
+// the other static objects (fonts, caches) would run in the wrong order.
 void ensureApplication() {
-  static std::unique_ptr<QGuiApplication> app = [] {
+  static QGuiApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz_control_properties";
     static char* argv[] = {name, nullptr};
-    auto a = std::make_unique<QGuiApplication>(argc, argv);
+    auto* a = new QGuiApplication(argc, argv);
     gdi::registerFonts();
     return a;
   }();
+  (void)app;
 }
 
 }  // namespace
