@@ -2,7 +2,6 @@
 // QImage, no antialiasing) drawing the same figures in the same run. After the
 // benchmarks, a table gives each primitive's time and the ratio ours / QPainter;
 // no primitive should be slower than QPainter.
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -212,15 +211,4 @@ void printRatios(const std::map<std::string, double>& ns) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  gdi::registerFonts();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  CpuTimeReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printRatios(reporter.nanoseconds);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runWithTable(argc, argv, printRatios); }

@@ -4,7 +4,6 @@
 // surface, on a tiny and on a window-sized surface. A primitive should cost about
 // what its pixels on the surface cost, whatever its coordinates: after the runs a
 // table gives each far case's time over its inside anchor.
-#include <QGuiApplication>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -188,9 +187,6 @@ void printRatios(const std::map<std::string, double>& ns) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  gdi::registerFonts();
   for (const Canvas& canvas : kCanvases) {
     for (const Case& c : cases()) {
       benchmark::RegisterBenchmark(nameOf(c, canvas, "Far").c_str(), [&canvas, &c](benchmark::State& s) { run(s, canvas, c.far); });
@@ -198,11 +194,5 @@ int main(int argc, char** argv) {
                                    [&canvas, &c](benchmark::State& s) { run(s, canvas, c.inside); });
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  CpuTimeReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printRatios(reporter.nanoseconds);
-  benchmark::Shutdown();
-  return 0;
+  return runWithTable(argc, argv, printRatios);
 }
