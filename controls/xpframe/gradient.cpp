@@ -1,9 +1,9 @@
 #include "controls/xpframe/gradient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 #include "platform/gdi/rounding.h"
 
@@ -35,7 +35,7 @@ LinePlan planLines(int width, int height, float angleDegrees) {
   const int a = normalisedAngle(angleDegrees);
   const int quadrant = a / 90;
   const bool oddQuadrant = quadrant % 2 == 1;
-  // Held in single precision, as the colour table is.
+  // Held in single precision, as the colours' weights are.
   const float radians = float(a * std::atan(1.0) / 45.0);
   const double slope = std::fabs(std::tan(double(radians)));
 
@@ -57,21 +57,48 @@ LinePlan planLines(int width, int height, float angleDegrees) {
   return plan;
 }
 
-// Entry i blends colour1 into colour2 by i / m, per channel. The weights t and u are
-// single-precision values; the blend is summed in double precision, which holds it
-// exactly, so only the final rounding to a whole channel value rounds.
-std::vector<gdi::ColorRef> colourTable(std::int64_t lastIndex, gdi::ColorRef colour1, gdi::ColorRef colour2) {
-  std::vector<gdi::ColorRef> table(std::size_t(lastIndex) + 1);
+// Line i's colour blends colour1 into colour2 by i / m, per channel. The weights t
+// and u are single-precision values; the blend is summed in double precision, which
+// holds it exactly, so only the final rounding to a whole channel value rounds.
+gdi::ColorRef colourAt(std::int64_t i, std::int64_t lastIndex, gdi::ColorRef colour1, gdi::ColorRef colour2) {
   const float m = float(lastIndex);
   auto mix = [](int c1, int c2, float t, float u) { return gdi::roundHalfEven(double(c2) * t + double(c1) * u); };
-  for (std::int64_t i = 0; i <= lastIndex; ++i) {
-    const float t = float(i) / m;
-    const float u = 1.0f - t;
-    table[std::size_t(i)] = gdi::rgb(mix(gdi::redOf(colour1), gdi::redOf(colour2), t, u),
-                                     mix(gdi::greenOf(colour1), gdi::greenOf(colour2), t, u),
-                                     mix(gdi::blueOf(colour1), gdi::blueOf(colour2), t, u));
-  }
-  return table;
+  const float t = float(i) / m;
+  const float u = 1.0f - t;
+  return gdi::rgb(mix(gdi::redOf(colour1), gdi::redOf(colour2), t, u),
+                  mix(gdi::greenOf(colour1), gdi::greenOf(colour2), t, u),
+                  mix(gdi::blueOf(colour1), gdi::blueOf(colour2), t, u));
+}
+
+// The lines that can paint a pixel of a surface `across` pixels along the lines'
+// moving axis and `along` pixels along their fixed axis. Line k runs from k - offset
+// to k on the moving axis while it crosses fixedFrom..fixedTo, so on the surface's
+// rows (or columns) it lies a fixed distance behind k: the lines that reach the
+// surface are one run of k about as long as the surface is wide, however large the
+// area. A pixel of margin on every side covers the rounding of the lines' pixels.
+struct LineRange {
+  std::int64_t first = 0;
+  std::int64_t last = -1;
+};
+LineRange linesOnSurface(const LinePlan& plan, int across, int along) {
+  LineRange range;
+  const double span = double(plan.fixedTo) - double(plan.fixedFrom);
+  if (span == 0 || across <= 0 || along <= 0) return range;
+  // The part of every line within one pixel of the surface along the fixed axis.
+  double s0 = (-2.0 - plan.fixedFrom) / span;
+  double s1 = (double(along) + 1.0 - plan.fixedFrom) / span;
+  if (s0 > s1) std::swap(s0, s1);
+  s0 = std::max(s0, 0.0);
+  s1 = std::min(s1, 1.0);
+  if (s0 > s1) return range;
+  // There the line is k - offset * (1 - s) on the moving axis.
+  const double behind0 = double(plan.offset) * (1.0 - s0);
+  const double behind1 = double(plan.offset) * (1.0 - s1);
+  const double low = std::min(behind0, behind1) - 2.0;
+  const double high = std::max(behind0, behind1) + 2.0 + double(across);
+  range.first = std::max<std::int64_t>(0, std::int64_t(std::floor(low)));
+  range.last = std::min<std::int64_t>(plan.lastIndex, std::int64_t(std::ceil(high)));
+  return range;
 }
 
 // Coordinates beyond the 32-bit range cannot be drawn; they only occur for areas far
@@ -100,14 +127,16 @@ void drawGradient(gdi::DC& dc, int width, int height, gdi::ColorRef colour1, gdi
                   float angleDegrees) {
   const LinePlan plan = planLines(width, height, angleDegrees);
   if (plan.lastIndex <= 0) throw GradientError("gradient has no colour steps");
-  // One table entry per line; a table that cannot be had is the same failure.
+  // Line indices must stay below the largest int, as the lines' coordinates do.
   if (plan.lastIndex >= std::int64_t(std::numeric_limits<int>::max()))
     throw GradientError("gradient has too many colour steps");
-  const std::vector<gdi::ColorRef> table = colourTable(plan.lastIndex, colour1, colour2);
 
-  for (std::int64_t k = 0; k <= plan.lastIndex; ++k) {
+  const gdi::Surface& surface = dc.surface();
+  const LineRange lines = plan.steep ? linesOnSurface(plan, surface.width(), surface.height())
+                                     : linesOnSurface(plan, surface.height(), surface.width());
+  for (std::int64_t k = lines.first; k <= lines.last; ++k) {
     const std::int64_t index = plan.colourDescends ? plan.lastIndex - k : k;
-    const gdi::ColorRef colour = table[std::size_t(index)];
+    const gdi::ColorRef colour = colourAt(index, plan.lastIndex, colour1, colour2);
     const int from = clampToInt(k - plan.offset);
     const int to = clampToInt(k);
     if (plan.steep)

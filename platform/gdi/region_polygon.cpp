@@ -27,6 +27,44 @@ struct Crossing {
 
 using detail::ceilDiv;
 
+// An edge from its upper end to just above its lower end, and where it cuts the
+// current row. The crossing x = upper.x + (lower.x - upper.x) * (y - upper.y) /
+// (lower.y - upper.y), rounded up, is divided out once when the edge is met and
+// then stepped row by row as quotient and remainder, which gives the very same
+// integers without a 128-bit division on every row.
+class EdgeWalk {
+ public:
+  EdgeWalk(Point upper, Point lower, int direction) : upper_(upper), lower_(lower), direction_(direction) {}
+  std::int32_t upperY() const { return upper_.y; }
+  std::int32_t lowerY() const { return lower_.y; }
+  int direction() const { return direction_; }
+
+  // Starts at row y (upper.y <= y < lower.y).
+  void start(std::int64_t y) {
+    dy_ = std::int64_t(lower_.y) - upper_.y;
+    const std::int64_t run = std::int64_t(lower_.x) - upper_.x;
+    const __int128 n = __int128(upper_.x) * dy_ + __int128(run) * (y - upper_.y);
+    x_ = ceilDiv(n, dy_);
+    remainder_ = std::int64_t(n - __int128(x_) * dy_);  // in (-dy, 0]
+    stepX_ = -ceilDiv(-__int128(run), dy_);           // floor(run / dy)
+    stepRemainder_ = run - stepX_ * dy_;               // in [0, dy)
+  }
+  std::int64_t x() const { return x_; }
+  void nextRow() {
+    x_ += stepX_;
+    remainder_ += stepRemainder_;
+    if (remainder_ > 0) {
+      ++x_;
+      remainder_ -= dy_;
+    }
+  }
+
+ private:
+  Point upper_, lower_;
+  int direction_;
+  std::int64_t dy_ = 1, x_ = 0, remainder_ = 0, stepX_ = 0, stepRemainder_ = 0;
+};
+
 }  // namespace
 
 Region Region::polygon(std::span<const Point> points, FillMode mode) {
@@ -41,37 +79,35 @@ Region Region::polygon(std::span<const Point> points, FillMode mode) {
 
   // The edges by their upper end; each row looks only at the edges that span it,
   // so a polygon of many points costs its crossings, not rows times points.
-  struct Edge {
-    Point upper;
-    Point lower;
-    int direction;
-  };
-  std::vector<Edge> edges;
+  std::vector<EdgeWalk> edges;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
     const Point& q = points[(i + 1) % points.size()];
     if (p.y == q.y) continue;
-    edges.push_back({p.y < q.y ? p : q, p.y < q.y ? q : p, p.y < q.y ? 1 : -1});
+    edges.emplace_back(p.y < q.y ? p : q, p.y < q.y ? q : p, p.y < q.y ? 1 : -1);
   }
-  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.upper.y < b.upper.y; });
+  std::sort(edges.begin(), edges.end(), [](const EdgeWalk& a, const EdgeWalk& b) { return a.upperY() < b.upperY(); });
 
   RegionBuilder builder;
   std::vector<Crossing> crossings;
   std::vector<Span> spans;
-  std::vector<const Edge*> active;
+  std::vector<EdgeWalk*> active;
   std::size_t nextEdge = 0;
   for (std::int64_t y = top; y < bottom; ++y) {
-    while (nextEdge < edges.size() && edges[nextEdge].upper.y <= y) active.push_back(&edges[nextEdge++]);
-    std::erase_if(active, [y](const Edge* e) { return e->lower.y <= y; });
-    crossings.clear();
-    for (const Edge* e : active) {
-      const Point& upper = e->upper;
-      const Point& lower = e->lower;
-      // x = upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y), rounded up.
-      const __int128 dy = std::int64_t(lower.y) - upper.y;
-      const __int128 n = __int128(upper.x) * dy + __int128(std::int64_t(lower.x) - upper.x) * (y - upper.y);
-      crossings.push_back({ceilDiv(n, dy), e->direction});
+    // Rows that no edge spans are empty: go on to the next edge's first row.
+    if (active.empty()) {
+      if (nextEdge == edges.size()) break;
+      y = std::max<std::int64_t>(y, edges[nextEdge].upperY());
+      if (y >= bottom) break;
     }
+    while (nextEdge < edges.size() && edges[nextEdge].upperY() <= y) {
+      EdgeWalk& e = edges[nextEdge++];
+      if (e.lowerY() <= y) continue;
+      e.start(y);
+      active.push_back(&e);
+    }
+    crossings.clear();
+    for (const EdgeWalk* e : active) crossings.push_back({e->x(), e->direction()});
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     spans.clear();
     int winding = 0;
@@ -82,6 +118,8 @@ Region Region::polygon(std::span<const Point> points, FillMode mode) {
     }
     normalizeSpans(spans);
     builder.addBand(std::int32_t(y), std::int32_t(y + 1), spans);
+    std::erase_if(active, [y](const EdgeWalk* e) { return e->lowerY() <= y + 1; });
+    for (EdgeWalk* e : active) e->nextRow();
   }
   return builder.finish();
 }

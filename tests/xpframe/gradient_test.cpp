@@ -95,4 +95,26 @@ TEST(Gradient, HighByteOfColoursIsIgnored) {
   EXPECT_EQ(a->at(2, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// An area far larger than the surface (a header height read from a definition)
+// draws only the lines that reach the surface: the first lines of a top-to-bottom
+// gradient two billion rows high are all but colour1, and a slanted one covers the
+// surface as well, instead of making a line and a colour for every row.
+TEST(Gradient, HugeAreaPaintsTheSurfaceFromItsOwnLines) {
+  constexpr int kHuge = 2147483000;
+  struct Case { int width, height; float angle; };
+  for (const Case c : {Case{8, kHuge, 0}, Case{8, kHuge, 45}, Case{kHuge, 8, 90}, Case{8, kHuge, 200}}) {
+    auto canvas = gdi::Surface::create(8, 6, 0x00FFFFFF);
+    gdi::DC dc(*canvas);
+    xpframe::drawGradient(dc, c.width, c.height, kColour1, kColour2, c.angle);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        EXPECT_NE(canvas->at(x, y), 0x00FFFFFFu) << c.angle << " at " << x << "," << y;
+      }
+    }
+    if (c.angle == 0.0f) {
+      EXPECT_EQ(gdi::fromPixel(canvas->at(3, 5)), kColour1);
+    }
+  }
+}
+
 }  // namespace
