@@ -53,6 +53,7 @@ void FullTestWindow::check() {
 }
 
 void FullTestWindow::answerYes() {
+  session_.answerPath(true);
   if (session_.onLastPlate()) {
     giveVerdictInResultWindow();
     return;
@@ -61,6 +62,7 @@ void FullTestWindow::answerYes() {
 }
 
 void FullTestWindow::answerNo() {
+  session_.answerPath(false);
   if (session_.onLastPlate()) {
     giveVerdictByMessage();
     return;
@@ -98,7 +100,7 @@ void FullTestWindow::switchToPathQuestion() {
 }
 
 void FullTestWindow::giveVerdictInResultWindow() {
-  result_.present(session_.verdict());
+  result_.present(session_.verdict(), session_.deficiencyKind());
   window_.unload();
 }
 

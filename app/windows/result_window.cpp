@@ -1,5 +1,6 @@
 #include "app/windows/result_window.h"
 
+#include "app/logic/full_test_result_text.h"
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
@@ -17,9 +18,9 @@ ResultWindow::ResultWindow(forms::Runtime& runtime)
   onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
-void ResultWindow::present(FullTestVerdict verdict) {
+void ResultWindow::present(FullTestVerdict verdict, DeficiencyKind kind) {
   window_.label(QStringLiteral("Label1")).setCaption(fullTestHeading(verdict));
-  window_.textBox(QStringLiteral("Text1")).setText(fullTestExplanation(verdict));
+  window_.textBox(QStringLiteral("Text1")).setText(fullTestResultText(verdict, kind));
   window_.show();
 }
 

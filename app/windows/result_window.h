@@ -1,8 +1,10 @@
 #pragma once
-// Form8: the verdict of the full test with its heading and explanation. It exists
+// Form8: the verdict of the full test with its heading and explanation, and the
+// kind of deficiency the answers suggest as a last paragraph. It exists
 // only between a verdict and its own "Keluar", so every verdict fills a freshly
 // loaded window.
 
+#include "app/logic/deficiency_kind.h"
 #include "app/logic/full_test_verdict.h"
 
 namespace forms {
@@ -17,9 +19,9 @@ class ResultWindow {
   explicit ResultWindow(forms::Runtime& runtime);
   forms::Window& window() { return window_; }
 
-  // Fills the heading and the explanation (loading the window, still hidden), then
-  // shows it without an owner.
-  void present(FullTestVerdict verdict);
+  // Fills the heading and the explanation followed by the kind's paragraph (loading
+  // the window, still hidden), then shows it without an owner.
+  void present(FullTestVerdict verdict, DeficiencyKind kind);
 
  private:
   forms::Runtime& runtime_;

@@ -204,25 +204,30 @@ PicturePlan fiveTwoPlate(int plate) {
   return plan;
 }
 
-// 26: the 2 is drawn in a colour a protan confuses with the ground, the 6 in
-// one a deutan confuses with it.
-PicturePlan twentySixPlate(int plate) {
+// A classification plate: normal vision reads both digits, a protan loses the
+// left one and a deutan the right one, so each kind of dichromat reads the
+// other digit alone. The left digit is drawn in a colour a protan confuses
+// with the ground, the right one in a colour a deutan confuses with it.
+PicturePlan classificationPlate(int plate, const std::string& digits) {
   PicturePlan plan = plateBase(plate);
   const LinearRgb ground = rgb(90, 150, 150);
-  const std::array<Intent, 4> twoIntents{S, H, S, H};
-  const std::array<Intent, 4> sixIntents{S, S, H, H};
+  const std::array<Intent, 4> leftIntents{S, H, S, H};
+  const std::array<Intent, 4> rightIntents{S, S, H, H};
   const auto boxes = plateDigitBoxes(plan, 2);
-  // Each digit may only be matched to the ground in two of the three ways
+  // The left digit may only be matched to the ground in two of the three ways
   // (hue, protan lightness, normal lightness) at once; a stronger lightness
-  // jitter covers the lightness that is left.
+  // jitter covers the lightness that is left. The right digit keeps its
+  // lightness close, since the monochromat sees nothing else of it: a protan
+  // still tells it by the darkening of its red, and a higher contrast target
+  // makes the most of that.
   plan.lightnessJitter = 0.55;
   plan.groundFamilies = {ground};
-  plan.parts.push_back({"digit2", segmentRegion(segmentsOfDigit('2'), boxes[0]),
-                        {design(ground, twoIntents, rgb(200, 110, 150), 700u + plate, 0.2, 21.0, 4.0)},
-                        seenFlags(twoIntents)});
-  plan.parts.push_back({"digit6", segmentRegion(segmentsOfDigit('6'), boxes[1]),
-                        {design(ground, sixIntents, rgb(200, 120, 90), 800u + plate, 0.2, 21.0, 4.0)},
-                        seenFlags(sixIntents)});
+  plan.parts.push_back({std::string("digit") + digits[0], segmentRegion(segmentsOfDigit(digits[0]), boxes[0]),
+                        {design(ground, leftIntents, rgb(200, 110, 150), 700u + plate, 0.2, 21.0, 4.0)},
+                        seenFlags(leftIntents)});
+  plan.parts.push_back({std::string("digit") + digits[1], segmentRegion(segmentsOfDigit(digits[1]), boxes[1]),
+                        {design(ground, rightIntents, rgb(200, 120, 90), 800u + plate, 0.2, 30.0, 2.0)},
+                        seenFlags(rightIntents)});
   return plan;
 }
 
@@ -440,7 +445,7 @@ std::vector<PicturePlan> buildCatalogue() {
     else if (plate == 2) catalogue.push_back(eightThreePlate(plate));
     else if (plate == 14) catalogue.push_back(fiveTwoPlate(plate));
     else if (plate >= 18 && plate <= 21) catalogue.push_back(hiddenDigitPlate(plate, kNumbers[plate]));
-    else if (plate == 22) catalogue.push_back(twentySixPlate(plate));
+    else if (plate >= 22 && plate <= 25) catalogue.push_back(classificationPlate(plate, kNumbers[plate]));
     else if (plate <= 25) catalogue.push_back(vanishingPlate(plate, kNumbers[plate]));
     else if (plate == 32) catalogue.push_back(orangePathPlate(plate));
     else if (plate == 35) catalogue.push_back(twoPathPlate(plate));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/logic/full_test_result_text.h"
 #include "app/logic/full_test_verdict.h"
 #include "app/plates/plate_store.h"
 #include "app_driver.h"
@@ -17,6 +18,9 @@
 #include "tests/support/case_name.h"
 
 using app_test::AppDriver;
+using tintaro::DeficiencyKind;
+using tintaro::DeficiencySeverity;
+using tintaro::DeficiencyType;
 using tintaro::FullTestVerdict;
 
 namespace {
@@ -41,11 +45,12 @@ struct FullRunCase {
   int scoredRight;  // the first this many scored plates are answered right, the rest "0"
   bool endWithYes;  // "Ya. Jalurnya terlihat!" on plate 38, else "Tidak"
   FullTestVerdict verdict;
+  tintaro::DeficiencyKind kind;
 };
 
 void PrintTo(const FullRunCase& c, std::ostream* os) {
   *os << "plate 1 \"" << c.firstPlateAnswer << "\" " << c.scoredRight << " right " << (c.endWithYes ? "yes" : "no")
-      << " " << testing::PrintToString(c.verdict);
+      << " " << testing::PrintToString(c.verdict) << " " << testing::PrintToString(c.kind);
 }
 
 class FullTestFlow : public testing::TestWithParam<FullRunCase> {};
@@ -87,13 +92,23 @@ TEST_P(FullTestFlow, RunsFromPlateOneToTheVerdict) {
   }
   ASSERT_EQ(d.caption("Form2"), QStringLiteral("Tes Buta Warna - 38 of 38 plates"));
   ASSERT_TRUE(showsPlate(d, 38));
+  // Every answer is kept: the typed texts, then the path answers as clicked.
+  const auto& answers = d.app().fullTest().session().answers();
+  EXPECT_EQ(answers[0], QString::fromLatin1(c.firstPlateAnswer));
+  for (int plate = 26; plate <= 37; ++plate)
+    EXPECT_EQ(answers[std::size_t(plate - 1)], plate % 2 ? QStringLiteral("ya") : QStringLiteral("tidak")) << plate;
+  EXPECT_EQ(answers[37], QString());
+  EXPECT_EQ(d.app().fullTest().session().deficiencyKind(), c.kind);
 
   if (c.endWithYes) {
     d.click("Form2", "TombolTarvex2");
     EXPECT_EQ(d.visibleWindows(), QStringList({"Form8"}));
     EXPECT_FALSE(d.isLoaded("Form2"));
     EXPECT_EQ(d.window("Form8").label("Label1").caption(), tintaro::fullTestHeading(c.verdict));
-    EXPECT_EQ(d.window("Form8").textBox("Text1").text(), tintaro::fullTestExplanation(c.verdict));
+    // The explanation stays as it was; the kind follows it as one more paragraph.
+    const QString text = d.window("Form8").textBox("Text1").text();
+    EXPECT_TRUE(text.startsWith(tintaro::fullTestExplanation(c.verdict) + QStringLiteral("\r\n"))) << text.toStdString();
+    EXPECT_EQ(text, tintaro::fullTestResultText(c.verdict, c.kind));
     EXPECT_TRUE(d.messages.isEmpty());
 
     d.click("Form8", "TombolTarvex2");
@@ -113,12 +128,15 @@ TEST_P(FullTestFlow, RunsFromPlateOneToTheVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, FullTestFlow,
-    testing::Values(FullRunCase{"12 ", 20, true, FullTestVerdict::Total},
-                    FullRunCase{"", 20, false, FullTestVerdict::Total},
-                    FullRunCase{"12", 16, true, FullTestVerdict::Partial},
-                    FullRunCase{"12", 0, false, FullTestVerdict::Partial},
-                    FullRunCase{"12", 17, true, FullTestVerdict::Normal},
-                    FullRunCase{"12", 20, false, FullTestVerdict::Normal}),
+    testing::Values(
+        FullRunCase{"12 ", 20, true, FullTestVerdict::Total, {DeficiencyType::Total, DeficiencySeverity::NotTold}},
+        FullRunCase{"", 20, false, FullTestVerdict::Total, {DeficiencyType::Total, DeficiencySeverity::NotTold}},
+        // Plates 22 to 25 answered "0": nothing tells protan from deutan, or the degree.
+        FullRunCase{"12", 16, true, FullTestVerdict::Partial, {DeficiencyType::RedGreen, DeficiencySeverity::NotTold}},
+        // Nothing read but plate 1 fits a monochromat.
+        FullRunCase{"12", 0, false, FullTestVerdict::Partial, {DeficiencyType::Total, DeficiencySeverity::NotTold}},
+        FullRunCase{"12", 17, true, FullTestVerdict::Normal, {DeficiencyType::None, DeficiencySeverity::NotTold}},
+        FullRunCase{"12", 20, false, FullTestVerdict::Normal, {DeficiencyType::None, DeficiencySeverity::NotTold}}),
                          test_support::PrintedName());
 
 TEST(FullTestFlowReopen, LeavingAndReopeningStartsAfresh) {

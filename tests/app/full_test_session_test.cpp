@@ -187,3 +187,29 @@ TEST(FullTestSession, StartGoesBackToPlateOneWithNothingCounted) {
   EXPECT_EQ(session.correctCount(), 0);
   EXPECT_FALSE(session.onPathPlate());
 }
+
+TEST(FullTestSession, KeepsEveryAnswerUntilTheNextStart) {
+  FullTestSession session;
+  session.start();
+  session.answerPath(true);  // a number plate takes no path answer
+  session.checkAnswer(QStringLiteral(" 12"));
+  session.advance();
+  session.checkAnswer(QString());
+  session.advance();
+  EXPECT_EQ(session.answers()[0], QStringLiteral(" 12"));  // as typed, spaces and all
+  EXPECT_EQ(session.answers()[1], QString());
+  while (!session.onPathPlate()) {
+    session.checkAnswer(QStringLiteral("7"));
+    session.advance();
+  }
+  session.answerPath(true);
+  session.advance();
+  session.answerPath(false);
+  EXPECT_EQ(session.answers()[24], QStringLiteral("7"));
+  EXPECT_EQ(session.answers()[25], QStringLiteral("ya"));
+  EXPECT_EQ(session.answers()[26], QStringLiteral("tidak"));
+  EXPECT_EQ(session.answers()[27], QString());  // not reached
+
+  session.start();
+  for (const QString& answer : session.answers()) EXPECT_EQ(answer, QString());
+}

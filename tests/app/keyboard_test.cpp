@@ -55,7 +55,8 @@ void openAbout(AppDriver& d) { d.click("Form1", "TombolTarvex5"); }
 void openTestimonials(AppDriver& d) { d.click("Form1", "TombolTarvex6"); }
 void openResult(AppDriver& d) {
   d.click("Form1", "TombolTarvex1");
-  d.app().result().present(tintaro::FullTestVerdict::Normal);
+  d.app().result().present(tintaro::FullTestVerdict::Normal,
+                           {tintaro::DeficiencyType::None, tintaro::DeficiencySeverity::NotTold});
   d.window("Form2").unload();  // as the full test leaves when it gives its verdict
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "app/logic/deficiency_kind.h"
 #include "app/logic/full_test_verdict.h"
 #include "app/logic/shape_test_session.h"
 
@@ -16,6 +17,15 @@ inline void PrintTo(FullTestVerdict v, std::ostream* os) {
     case FullTestVerdict::Normal: *os << "normal"; return;
   }
   *os << "verdict " << int(v);
+}
+
+inline void PrintTo(const DeficiencyKind& k, std::ostream* os) {
+  *os << deficiencyTypeKey(k.type).toStdString();
+  switch (k.severity) {
+    case DeficiencySeverity::NotTold: return;
+    case DeficiencySeverity::Mild: *os << " mild"; return;
+    case DeficiencySeverity::Strong: *os << " strong"; return;
+  }
 }
 
 inline void PrintTo(ShapeAnswer a, std::ostream* os) {

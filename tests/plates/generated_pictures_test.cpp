@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Intent{"plate21.jpg", "number", kDichromatsOnly},
                     Intent{"plate22.jpg", "digit2", {true, false, true, false}},  // protan reads 6
                     Intent{"plate22.jpg", "digit6", {true, true, false, false}},  // deutan reads 2
+                    Intent{"plate25.jpg", "digit9", {true, false, true, false}},  // protan reads 6
+                    Intent{"plate25.jpg", "digit6", {true, true, false, false}},  // deutan reads 9
                     Intent{"plate32.jpg", "path", kNormalOnly},                 // orange path
                     Intent{"plate35.jpg", "bluegreen", kAllButMono},
                     Intent{"plate35.jpg", "yellowgreen", kNormalOnly},
