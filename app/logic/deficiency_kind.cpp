@@ -193,13 +193,19 @@ QString typeSentence(DeficiencyType type) {
   return {};
 }
 
+// The named forms are those of the type; red-green names both.
 QString severitySentence(DeficiencyKind kind) {
   if (kind.type == DeficiencyType::None || kind.type == DeficiencyType::Total) return {};
+  const bool protan = kind.type == DeficiencyType::Protan, deutan = kind.type == DeficiencyType::Deutan;
   switch (kind.severity) {
     case DeficiencySeverity::Strong:
-      return QStringLiteral("Tingkatnya kuat, seperti pada protanopia atau deuteranopia.");
+      return protan   ? QStringLiteral("Tingkatnya berat, seperti pada protanopia.")
+             : deutan ? QStringLiteral("Tingkatnya berat, seperti pada deuteranopia.")
+                      : QStringLiteral("Tingkatnya berat, seperti pada protanopia atau deuteranopia.");
     case DeficiencySeverity::Mild:
-      return QStringLiteral("Tingkatnya ringan, seperti pada protanomali atau deuteranomali.");
+      return protan   ? QStringLiteral("Tingkatnya ringan, seperti pada protanomali.")
+             : deutan ? QStringLiteral("Tingkatnya ringan, seperti pada deuteranomali.")
+                      : QStringLiteral("Tingkatnya ringan, seperti pada protanomali atau deuteranomali.");
     case DeficiencySeverity::NotTold: return QStringLiteral("Tingkatnya tidak dapat ditentukan dari jawaban anda.");
   }
   return {};
@@ -242,14 +248,14 @@ QString typeRule(DeficiencyType type) {
 QString severityRule(DeficiencySeverity severity) {
   switch (severity) {
     case DeficiencySeverity::Strong:
-      return QStringLiteral("kuat karena sedikitnya tiga dari gambar 22 sampai 25 dibaca hanya satu angka dan gambar "
+      return QStringLiteral("berat karena sedikitnya tiga dari gambar 22 sampai 25 dibaca hanya satu angka dan gambar "
                             "lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal");
     case DeficiencySeverity::Mild:
       return QStringLiteral("ringan karena sedikitnya dua dari gambar 22 sampai 25 dibaca dengan kedua angka dan "
                             "gambar lainnya tidak lebih sering dijawab seperti penderita buta warna daripada seperti "
                             "mata normal");
     case DeficiencySeverity::NotTold:
-      return QStringLiteral("tingkatnya tidak ditentukan karena jawaban tidak memenuhi syarat kuat maupun ringan");
+      return QStringLiteral("tingkatnya tidak ditentukan karena jawaban tidak memenuhi syarat berat maupun ringan");
   }
   return {};
 }

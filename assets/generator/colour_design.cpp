@@ -34,8 +34,9 @@ bool hiddenHolds(const ColourRequest& request, LinearRgb figure) {
   for (Viewer viewer : colour::kAllViewers) {
     if (intentOf(request, viewer) != Intent::Hidden) continue;
     const Seen s = seenBy(viewer, figure, request.ground);
-    if (colour::chromaticDeltaE2000(s.figure, s.ground) > request.hiddenChroma) return false;
-    if (std::abs(s.figure.l - s.ground.l) > request.hiddenLightness) return false;
+    const double share = request.hiddenShare[static_cast<std::size_t>(viewer)];
+    if (colour::chromaticDeltaE2000(s.figure, s.ground) > share * request.hiddenChroma) return false;
+    if (std::abs(s.figure.l - s.ground.l) > share * request.hiddenLightness) return false;
   }
   return true;
 }

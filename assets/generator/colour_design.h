@@ -32,6 +32,9 @@ struct ColourRequest {
   // the compression.
   double hiddenChroma = 2.4;
   double hiddenLightness = 2.0;
+  // The share of both limits each viewer is held to (normal, protan, deutan,
+  // mono): below 1 for a viewer whose view of a figure must stay further down.
+  std::array<double, 4> hiddenShare{1.0, 1.0, 1.0, 1.0};
   unsigned seed = 1;
 };
 

@@ -189,7 +189,24 @@ PicturePlan fiveTwoPlate(int plate) {
   // plates: their 2 has to stand out of what is left twice over.
   const MottledGround ground = balancedMottle(middle, rgb(60, 150, 70), 400u + plate, 12.0, 2.0, 2.4);
   const std::array<Intent, 4> normalIntents{S, H, H, H};
-  const LinearRgb red = design(middle, normalIntents, rgb(215, 110, 80), 600u + plate, 0.1, 60.0, 2.0, 2.6);
+  // The red 5 is hidden from the dichromats only by how closely it matches the
+  // ground, and protan vision is where models of it differ most, so the
+  // protan gets the tighter match and the deutan a little more room. A
+  // stronger lightness jitter widens what the dichromats see of the ground, so
+  // that the rest of the red hides further under it; their 2 still stands
+  // above the seen floor, which that wider ground does not yet reach.
+  plan.lightnessJitter = 0.42;
+  ColourRequest redRequest;
+  redRequest.ground = middle;
+  redRequest.intents = normalIntents;
+  redRequest.hint = rgb(215, 110, 80);
+  redRequest.hintWeight = 0.1;
+  redRequest.seenTarget = 60.0;
+  redRequest.hiddenLightness = 1.7;
+  redRequest.hiddenChroma = 2.5;
+  redRequest.hiddenShare = {1.0, 0.8, 1.2, 1.0};
+  redRequest.seed = 600u + plate;
+  const LinearRgb red = designColour(redRequest);
   const LinearRgb yellow = rgb(150, 160, 70);
   const LinearRgb shift = dichromatShifted(middle, yellow, 510u + plate, 11.3) - middle;
   const auto shifted = [&](LinearRgb c) { return colour::toLinear(colour::toSrgb8(c + shift)); };
