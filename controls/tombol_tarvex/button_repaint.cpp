@@ -93,10 +93,11 @@ void TombolTarvex::drawFocusDots() {
   // Every pixel is visited once, so each lattice runs row by row, as the image lies;
   // the lattices stay inside the image, so its rows are read directly.
   for (int first : {3, 2}) {
-    for (int y = first; y <= h - first && y < h; y += 2) {
-      std::uint32_t* row = image.row(y);
-      for (int x = first; x <= w - first && x < w; x += 2)
-        if ((row[x] & 0x00FFFFFFu) == outline) row[x] = black;
+    if (first >= w || first >= h) continue;
+    for (int y = first; y <= h - first; y += 2) {
+      std::uint32_t* const row = image.row(y);
+      for (std::uint32_t *p = row + first, *const last = row + (w - first); p <= last; p += 2)
+        if ((*p & 0x00FFFFFFu) == outline) *p = black;
     }
   }
 }
