@@ -54,6 +54,12 @@ export QT_HASH_SEED=0
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkdir -p "$build_dir/artifacts"
+# Address-space randomisation changes pointer values, and with them the order of
+# containers keyed by address and so the paths a run covers: the CI run turns it off.
+fixed_layout=()
+if [[ $mode == ci ]] && setarch "$(uname -m)" -R true 2>/dev/null; then
+  fixed_layout=(setarch "$(uname -m)" -R)
+fi
 common=(-timeout="$per_input_seconds" -rss_limit_mb=2048 -print_final_stats=1)
 
 # Runs every committed input of a target once, each on its own.
@@ -71,7 +77,7 @@ explore() {
   local t=$1 found
   if [[ $mode == ci ]]; then
     found=$(mktemp -d)
-    "$build_dir/bin/fuzz_$t" "${common[@]}" -seed="$ci_seed" -runs="$runs" \
+    "${fixed_layout[@]}" "$build_dir/bin/fuzz_$t" "${common[@]}" -seed="$ci_seed" -runs="$runs" \
       -artifact_prefix="$build_dir/artifacts/$t-" "$found" "fuzz/corpus/$t"
     local status=$?
     rm -rf "$found"
