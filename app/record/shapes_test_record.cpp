@@ -1,5 +1,7 @@
 #include "app/record/shapes_test_record.h"
 
+#include "app/logic/deficiency_kind.h"
+
 namespace tintaro::record {
 
 namespace {
@@ -34,8 +36,8 @@ ScreeningRecord shapesTestRecord(const ShapeTestSession& session, const QDateTim
   const ShapeVerdict verdict = session.verdict();
   record.verdict = shapeVerdictKey(verdict);
   switch (verdict) {
-    case ShapeVerdict::Normal: record.type = QStringLiteral("none"); break;
-    case ShapeVerdict::ColourBlind: record.type = QStringLiteral("red-green"); break;
+    case ShapeVerdict::Normal: record.type = deficiencyTypeKey(DeficiencyType::None); break;
+    case ShapeVerdict::ColourBlind: record.type = deficiencyTypeKey(DeficiencyType::RedGreen); break;
     case ShapeVerdict::Careless: break;
   }
   if (!record.type.isEmpty()) record.severity = QStringLiteral("not-told");

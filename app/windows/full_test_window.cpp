@@ -1,10 +1,12 @@
 #include "app/windows/full_test_window.h"
 
+#include "app/record/full_test_record.h"
 #include "app/windows/frame_caption.h"
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/result_window.h"
+#include "app/windows/test_recorder.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/image_control.h"
 #include "platform/forms/runtime.h"
@@ -19,8 +21,9 @@ namespace {
 const QString kAnswerBox = QStringLiteral("jwb");
 }
 
-FullTestWindow::FullTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue, ResultWindow& result)
-    : runtime_(runtime), window_(runtime.window(kFullTest)), catalogue_(catalogue), result_(result) {
+FullTestWindow::FullTestWindow(forms::Runtime& runtime, const PictureCatalogue& catalogue, ResultWindow& result,
+                               TestRecorder& recorder)
+    : runtime_(runtime), window_(runtime.window(kFullTest)), catalogue_(catalogue), result_(result), recorder_(recorder) {
   window_.onLoad([this] { load(); });
   onClick(window_, QStringLiteral("TombolTarvex1"), [this] { check(); });
   onClick(window_, QStringLiteral("TombolTarvex2"), [this] { answerYes(); });
@@ -33,6 +36,7 @@ void FullTestWindow::load() {
   session_ = FullTestSession();
   setFrameCaption(window_, FullTestSession::captionForPlate(1));
   session_.start();
+  started_ = QDateTime::currentDateTime();
   aturSoal();
   // Enter in the answer box confirms it as "Cek" does (the box is made anew at
   // every load, so the connection is too).
@@ -99,12 +103,21 @@ void FullTestWindow::switchToPathQuestion() {
     window_.control(QStringLiteral("TombolTarvex2")).widget()->setFocus(Qt::TabFocusReason);
 }
 
+record::ScreeningRecord FullTestWindow::keepFinishedTest() {
+  record::ScreeningRecord test = record::fullTestRecord(session_, started_, QDateTime::currentDateTime());
+  recorder_.keep(test);
+  return test;
+}
+
 void FullTestWindow::giveVerdictInResultWindow() {
+  result_.setTest(keepFinishedTest());
   result_.present(session_.verdict(), session_.deficiencyKind());
   window_.unload();
 }
 
 void FullTestWindow::giveVerdictByMessage() {
+  // Kept before the message, which waits for the user.
+  keepFinishedTest();
   runtime_.showMessage(fullTestMessage(session_.verdict()));
   returnToMenu(runtime_.window(kMainMenu), window_);
 }

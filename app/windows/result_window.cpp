@@ -1,6 +1,14 @@
 #include "app/windows/result_window.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStandardPaths>
+
 #include "app/logic/full_test_result_text.h"
+#include "app/report/full_test_report.h"
+#include "app/report/report_pdf.h"
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
@@ -11,10 +19,31 @@
 
 namespace tintaro::windows {
 
-ResultWindow::ResultWindow(forms::Runtime& runtime)
-    : runtime_(runtime), window_(runtime.window(kFullTestResult)) {
-  // The explanation can be scrolled from the keyboard before leaving.
-  window_.onLoad([this] { setTabOrder(window_, {QStringLiteral("Text1"), QStringLiteral("TombolTarvex2")}); });
+namespace {
+
+const QString kSaveButton = QStringLiteral("TombolTarvex3");
+
+// tintaro-2026-12-13-1405.pdf, in the documents folder: the time the test ended.
+QString suggestedReportPath(const record::ScreeningRecord& test) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString name = QStringLiteral("tintaro-%1.pdf").arg(test.ended.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+ResultWindow::ResultWindow(forms::Runtime& runtime) : runtime_(runtime), window_(runtime.window(kFullTestResult)) {
+  askFileName_ = [this](const QString& suggested) {
+    return QFileDialog::getSaveFileName(window_.widget(), QStringLiteral("Simpan Laporan"), suggested,
+                                        QStringLiteral("Dokumen PDF (*.pdf)"));
+  };
+  window_.onLoad([this] {
+    // The explanation can be scrolled from the keyboard before leaving.
+    setTabOrder(window_, {QStringLiteral("Text1"), kSaveButton, QStringLiteral("TombolTarvex2")});
+    auto* save = new QShortcut(QKeySequence::Save, window_.widget());  // the widget owns it
+    QObject::connect(save, &QShortcut::activated, [this] { saveReport(); });
+  });
+  onClick(window_, kSaveButton, [this] { saveReport(); });
   onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { returnToMenu(runtime_.window(kMainMenu), window_); });
 }
 
@@ -22,6 +51,15 @@ void ResultWindow::present(FullTestVerdict verdict, DeficiencyKind kind) {
   window_.label(QStringLiteral("Label1")).setCaption(fullTestHeading(verdict));
   window_.textBox(QStringLiteral("Text1")).setText(fullTestResultText(verdict, kind));
   window_.show();
+}
+
+void ResultWindow::saveReport() {
+  QString path = askFileName_(suggestedReportPath(test_));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  const QString error = report::writeReportPdf(report::fullTestReport(test_), path);
+  runtime_.showMessage(error.isEmpty() ? QStringLiteral("Laporan tersimpan:\r\n") + path
+                                       : QStringLiteral("Laporan tidak dapat disimpan.\r\n") + error);
 }
 
 }  // namespace tintaro::windows

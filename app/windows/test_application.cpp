@@ -33,7 +33,7 @@ TestApplication::TestApplication(forms::Runtime& runtime)
       recorder_(runtime),
       menu_(runtime),
       result_(runtime),
-      fullTest_(runtime, catalogue_, result_),
+      fullTest_(runtime, catalogue_, result_, recorder_),
       shapesTest_(runtime, catalogue_, recorder_),
       shortTest_(runtime, catalogue_),
       about_(runtime),

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabOrderCase{"About", "Form5", openAbout, {"TombolTarvex2"}},
         TabOrderCase{"ShortTest", "Form6", openShortTest, {"TombolTarvex2", "TombolTarvex3"}},
         TabOrderCase{"Testimonials", "Form7", openTestimonials, {"TombolTarvex2"}},
-        TabOrderCase{"Result", "Form8", openResult, {"Text1", "TombolTarvex2"}}),
+        TabOrderCase{"Result", "Form8", openResult, {"Text1", "TombolTarvex3", "TombolTarvex2"}}),
     [](const testing::TestParamInfo<TabOrderCase>& info) { return std::string(info.param.name); });
 
 // The object choice is one group: Tab stops at it once, the arrow keys move in it and
