@@ -53,6 +53,9 @@ export QT_QPA_PLATFORM=offscreen
 export QT_HASH_SEED=0
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# The system's font and windowing libraries keep caches until the process ends; the
+# same list of them serves the sanitizer suite.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp:print_suppressions=0}
 mkdir -p "$build_dir/artifacts"
 # Address-space randomisation changes pointer values, and with them the order of
 # containers keyed by address and so the paths a run covers: the CI run turns it off.
