@@ -13,6 +13,7 @@
 #include "app/record/record_location.h"
 #include "app/record/record_store.h"
 #include "app/report/history_commands.h"
+#include "app/windows/qt_message_filter.h"
 #include "app/windows/screenshot.h"
 #include "app/windows/startup_probe.h"
 #include "app/windows/test_application.h"
@@ -80,15 +81,23 @@ std::unique_ptr<tintaro::record::RecordStore> openRecord(const QString& argument
   return std::move(opened.store);
 }
 
+QString missingFonts() {
+  return QStringLiteral("the fonts Tahoma and MS Sans Serif are missing in %1 (install the Debian package %2)")
+      .arg(gdi::fontDirectory(), QLatin1String(gdi::kFontPackage));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Choose the off-screen platform before Qt starts when no window will be shown.
-  if (needsNoDisplay(argc, argv)) {
+  const bool offscreen = needsNoDisplay(argc, argv);
+  if (offscreen) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
   }
+  tintaro::windows::installQtMessageFilter(offscreen);
   QApplication application(argc, argv);
+  tintaro::windows::qtStartupFinished();
   QApplication::setApplicationName(QStringLiteral("tintaro"));
   QApplication::setApplicationVersion(QStringLiteral(TINTARO_VERSION));
   // Ties the windows to the installed desktop entry and its icon.
@@ -96,8 +105,8 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tintaro, a colour-vision test."));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"),
       QStringLiteral("Render window <FORM> (Form1 to Form8) as it looks right after it loads into the "
@@ -128,7 +137,12 @@ int main(int argc, char** argv) {
                                QStringLiteral("With --screenshot: the picture file to write (OUT.png); with --report: "
                                               "the PDF file to write (OUT.pdf)."),
                                QStringLiteral("[OUT.png|OUT.pdf]"));
-  parser.process(application);
+  // Parsed here rather than by the parser's process(), which ends the program with
+  // status 1 where every other error of the command line ends it with 2.
+  if (!parser.parse(QCoreApplication::arguments()))
+    return fail(QStringLiteral("%1 See tintaro --help.").arg(parser.errorText()));
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
 
   const QStringList positional = parser.positionalArguments();
   const bool wantsOut = parser.isSet(screenshot) || parser.isSet(report);
@@ -151,7 +165,12 @@ int main(int argc, char** argv) {
     if (!recordStore) return fail(error);
   }
 
-  gdi::registerFonts();
+  // A picture drawn with substitute fonts would be wrong; a window shown with them is
+  // still usable.
+  if (!gdi::registerFonts()) {
+    if (parser.isSet(screenshot)) return fail(missingFonts());
+    std::fprintf(stderr, "tintaro: warning: %s; using substitutes\n", qPrintable(missingFonts()));
+  }
   forms::Runtime runtime;
   tintaro::windows::TestApplication testApplication(runtime);
 

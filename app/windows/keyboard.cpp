@@ -22,6 +22,12 @@ bool pressesButton(int keyCode) { return keyCode == kSpaceKey || keyCode == kEnt
 
 bool takesTabFocus(const QWidget& widget) { return widget.focusPolicy() & Qt::TabFocus; }
 
+// A control that holds others is their background: a click on it must leave the focus
+// where it was, since it shows no focus of its own.
+bool holdsAnyOf(const QWidget& widget, const std::vector<QWidget*>& others) {
+  return std::any_of(others.begin(), others.end(), [&](QWidget* other) { return widget.isAncestorOf(other); });
+}
+
 }  // namespace
 
 void onClick(forms::Window& window, const QString& button, std::function<void()> handler) {
@@ -47,7 +53,8 @@ void setTabOrder(forms::Window& window, const QStringList& stops) {
   for (forms::Control* control : window.controls()) {
     QWidget* widget = control->widget();
     if (!widget || std::find(chain.begin(), chain.end(), widget) != chain.end() || !takesTabFocus(*widget)) continue;
-    widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+    widget->setFocusPolicy(holdsAnyOf(*widget, chain) ? Qt::NoFocus
+                                                      : Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
   }
   for (std::size_t n = 1; n < chain.size(); ++n) QWidget::setTabOrder(chain[n - 1], chain[n]);
   QWidget* top = window.widget();

@@ -29,8 +29,8 @@ namespace tintaro::windows {
 void onClick(forms::Window& window, const QString& button, std::function<void()> handler);
 
 // Tab moves through `stops`, in this order, and then starts again at the first; the
-// window's other controls that would take the focus by Tab (the header frame, which
-// holds the others) are left out. The focus is put on the first stop that can take
+// window's other controls that would take the focus by Tab are left out, and the
+// header frame, which holds the others, takes no focus even from a click. The focus is put on the first stop that can take
 // it, so a window opens ready for its first answer. Call it in the load step: every
 // load builds the controls afresh.
 void setTabOrder(forms::Window& window, const QStringList& stops);

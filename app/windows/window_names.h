@@ -2,6 +2,7 @@
 // The names of the program's windows, as their definitions and the runtime know them.
 
 #include <QString>
+#include <QStringList>
 
 namespace tintaro::windows {
 
@@ -13,5 +14,16 @@ inline const QString kAbout = QStringLiteral("Form5");
 inline const QString kShortTest = QStringLiteral("Form6");
 inline const QString kTestimonials = QStringLiteral("Form7");
 inline const QString kFullTestResult = QStringLiteral("Form8");
+
+inline const QStringList kWindowNames = {kMainMenu, kFullTest, kCatalogue, kShapesTest,
+                                          kAbout,    kShortTest, kTestimonials, kFullTestResult};
+
+// The window's name as the program spells it, for a name given in any case ("form2");
+// empty when there is no such window.
+inline QString knownWindowName(const QString& name) {
+  for (const QString& known : kWindowNames)
+    if (known.compare(name, Qt::CaseInsensitive) == 0) return known;
+  return {};
+}
 
 }  // namespace tintaro::windows

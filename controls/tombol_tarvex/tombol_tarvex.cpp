@@ -199,8 +199,12 @@ void TombolTarvex::keyUp(short& keyCode, short& shift) {
   if (state_.isDown) {
     state_.isDown = false;
     repaint();
-    // Releasing Enter presses the button again, as a mouse press at the origin would.
-    if (keyCode == kKeyEnter) mouseDown(0, 0, 0.0f, 0.0f);
+    // Releasing Enter still tells the host of a press at the origin, but the button
+    // is drawn released, as after a click: nothing else would ever release it.
+    if (keyCode == kKeyEnter) {
+      forms::EventArgs args{short(0), short(0), 0.0f, 0.0f};
+      raiseEvent(QStringLiteral("MouseDown"), args);
+    }
   }
   forms::EventArgs args{keyCode, shift};
   raiseEvent(QStringLiteral("KeyUp"), args);
@@ -226,10 +230,15 @@ void TombolTarvex::gotFocus() {
   repaint();
 }
 
+// A key or mouse press whose release goes elsewhere (the press opened another window,
+// or the user switched windows) must not leave the button drawn pressed.
 void TombolTarvex::lostFocus() {
   state_.hasFocus = false;
+  state_.isDown = false;
   repaint();
 }
+
+void TombolTarvex::hidden() { state_.isDown = false; }
 
 void TombolTarvex::oleCompleteDrag(std::int32_t& effect) {
   forms::EventArgs args{effect};

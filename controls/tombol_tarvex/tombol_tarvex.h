@@ -131,6 +131,7 @@ class TombolTarvex : public forms::UserControl {
   // A size change (also one made by the repaint itself) repaints at once.
   bool resizedOnEverySizeChange() const override { return true; }
   void shown() override { repaint(); }
+  void hidden() override;
   void paintRequested() override { repaint(); }
 
   // --- input ---------------------------------------------------------------------------

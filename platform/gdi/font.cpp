@@ -37,14 +37,18 @@ constexpr const char* kRequiredFamilies[] = {"Tahoma", "MS Sans Serif"};
 
 constexpr int kMaxPixelSize = 1024;
 
-QString fontDir() {
+}  // namespace
+
+QString fontDirectory() {
   const QByteArray overridden = qgetenv("TINTARO_FONT_DIR");
   return overridden.isEmpty() ? QString::fromLatin1(kDefaultFontDir) : QString::fromLocal8Bit(overridden);
 }
 
+namespace {
+
 bool loadFonts() {
   if (!QGuiApplication::instance()) return false;
-  const QString dir = fontDir();
+  const QString dir = fontDirectory();
   for (const FontFace& face : kFontFaces) {
     for (const char* file : face.files) {
       if (!file) continue;

@@ -12,6 +12,7 @@
 
 #include "app/logic/full_test_verdict.h"
 #include "app_driver.h"
+#include "controls/tombol_tarvex/tombol_tarvex.h"
 
 using app_test::AppDriver;
 
@@ -160,6 +161,32 @@ TEST_P(PressKey, OnTheMenusKeluarEndsTheProgram) {
   EXPECT_EQ(d.endRequests, 1);
 }
 
+namespace {
+bool drawnPressed(AppDriver& d, const char* window, const char* button) {
+  return d.window(window).userControl(button).as<tombol_tarvex::TombolTarvex>()->state().isDown;
+}
+}  // namespace
+
+// Each key press below opens or leaves a window; no button may stay drawn pressed,
+// neither the one pressed nor the menu's when the menu comes back.
+TEST_P(PressKey, LeavesNoButtonDrawnPressed) {
+  const Qt::Key key = GetParam();
+  AppDriver d;
+  pressKey(d, "Form1", key);
+  ASSERT_EQ(d.visibleWindows(), QStringList({"Form2"}));
+  EXPECT_FALSE(drawnPressed(d, "Form1", "TombolTarvex1")) << "the menu's full test button";
+
+  QTest::keyClicks(d.window("Form2").widget()->focusWidget(), "12");
+  ASSERT_TRUE(tabTo(d, "Form2", "TombolTarvex1"));
+  pressKey(d, "Form2", key);
+  EXPECT_FALSE(drawnPressed(d, "Form2", "TombolTarvex1")) << "Cek";
+
+  ASSERT_TRUE(tabTo(d, "Form2", "TombolTarvex4"));
+  pressKey(d, "Form2", key);
+  ASSERT_EQ(d.visibleWindows(), QStringList({"Form1"}));
+  EXPECT_FALSE(drawnPressed(d, "Form1", "TombolTarvex1")) << "the menu's button after coming back";
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, PressKey, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
                          [](const testing::TestParamInfo<Qt::Key>& info) {
                            return std::string(info.param == Qt::Key_Space ? "Space"
@@ -291,3 +318,44 @@ TEST(EscapeKeyOnTheMenu, DoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+// A point of the widget that none of its children cover.
+QPoint backgroundPoint(const QWidget& widget) {
+  for (int y = 2; y < widget.height(); y += 3)
+    for (int x = 2; x < widget.width(); x += 3)
+      if (!widget.childAt(x, y)) return {x, y};
+  return {-1, -1};
+}
+}  // namespace
+
+struct BackgroundCase {
+  const char* name;
+  const char* window;
+  void (*open)(AppDriver&);
+  const char* focused;
+};
+void PrintTo(const BackgroundCase& c, std::ostream* out) { *out << c.name; }
+
+class ClickOnTheBackground : public testing::TestWithParam<BackgroundCase> {};
+
+// The header frame holds every control and shows no focus: a click on it must not
+// take the focus away from the control that shows it.
+TEST_P(ClickOnTheBackground, LeavesTheFocusWhereItWas) {
+  const BackgroundCase& c = GetParam();
+  AppDriver d;
+  c.open(d);
+  ASSERT_EQ(focusedControl(d, c.window), c.focused);
+  forms::Window& w = d.window(c.window);
+  QWidget* frame = w.control("XPFrame1").widget();
+  const QPoint at = backgroundPoint(*frame);
+  ASSERT_GE(at.x(), 0) << "the frame shows no background";
+  QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, frame->mapTo(w.widget(), at));
+  EXPECT_EQ(focusedControl(d, c.window), c.focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClickOnTheBackground,
+                         testing::Values(BackgroundCase{"Menu", "Form1", openNothing, "TombolTarvex1"},
+                                         BackgroundCase{"FullTest", "Form2", openFullTest, "jwb"},
+                                         BackgroundCase{"Result", "Form8", openResult, "Text1"}),
+                         [](const testing::TestParamInfo<BackgroundCase>& info) { return std::string(info.param.name); });

@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct ProgramRun {
@@ -17,11 +20,15 @@ struct ProgramRun {
   QString err;
 };
 
-ProgramRun runProgram(const QStringList& arguments) {
+using Environment = std::vector<std::pair<const char*, const char*>>;
+
+ProgramRun runProgram(const QStringList& arguments, const Environment& extra = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program chooses for itself
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.insert(QStringLiteral("DISPLAY"), QString());  // and there is no display
+  for (const auto& [name, value] : extra) environment.insert(QString::fromUtf8(name), QString::fromUtf8(value));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TINTARO_PROGRAM), arguments);
   ProgramRun run;
@@ -32,6 +39,13 @@ ProgramRun runProgram(const QStringList& arguments) {
   return run;
 }
 
+// "OUT" in a case's arguments stands for a file in a fresh temporary folder.
+QStringList withOutPath(const std::vector<const char*>& arguments, const QTemporaryDir& dir) {
+  QStringList result;
+  for (const char* a : arguments) result << QString::fromUtf8(a).replace(QStringLiteral("OUT"), dir.filePath(QStringLiteral("out")));
+  return result;
+}
+
 }  // namespace
 
 struct CommandCase {
@@ -39,33 +53,61 @@ struct CommandCase {
   int exitCode;
   const char* outContains;
   const char* errContains;
+  Environment environment = {};
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) {
+  for (const auto& [name, value] : c.environment) *os << name << '=' << value << ' ';
   for (const char* a : c.arguments) *os << a << ' ';
   *os << "exits " << c.exitCode;
 }
 
 class ProgramCommandLine : public testing::TestWithParam<CommandCase> {};
 
+// Every error is one line on standard error and status 2; Qt's own messages never
+// appear beside it.
 TEST_P(ProgramCommandLine, AnswersWithoutADisplay) {
   const CommandCase& c = GetParam();
-  QStringList arguments;
-  for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
-  const ProgramRun run = runProgram(arguments);
+  QTemporaryDir dir;
+  const ProgramRun run = runProgram(withOutPath(c.arguments, dir), c.environment);
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.outContains))) << run.out.toStdString();
-  EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errContains))) << run.err.toStdString();
+  const QString err = QString(run.err).replace(dir.filePath(QStringLiteral("out")), QStringLiteral("OUT"));
+  EXPECT_TRUE(err.contains(QString::fromUtf8(c.errContains))) << err.toStdString();
+  EXPECT_EQ(run.err.count(QLatin1Char('\n')), c.exitCode == 0 ? 0 : 1) << run.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ProgramCommandLine,
-    testing::Values(CommandCase{{"--version"}, 0, "tintaro " TINTARO_VERSION, ""},
-                    CommandCase{{"--help"}, 0, "--screenshot <FORM>", ""},
-                    CommandCase{{"--screenshot", "Form2"}, 2, "", "needs one OUT.png"},
-                    CommandCase{{"--screenshot", "Form9", "/nonexistent/x.png"}, 2, "", "Form9"},
-                    CommandCase{{"stray"}, 2, "", "unexpected argument stray"}),
-                         test_support::PrintedName());
+    testing::Values(
+        CommandCase{{"--version"}, 0, "tintaro " TINTARO_VERSION, ""},
+        CommandCase{{"--help"}, 0, "--screenshot <FORM>", ""},
+        CommandCase{{"--screenshot", "Form6", "OUT.png"}, 0, "", ""},
+        CommandCase{{"--screenshot", "form6", "OUT.png"}, 0, "", ""},
+        CommandCase{{"--screenshot", "Form2"}, 2, "", "tintaro: --screenshot FORM needs one OUT.png"},
+        CommandCase{{"--screenshot", "Form9", "OUT.png"},
+                    2,
+                    "",
+                    "tintaro: no window named Form9 (the windows are Form1, Form2, Form3, Form4, Form5, Form6, "
+                    "Form7, Form8)"},
+        CommandCase{{"--screenshot", "Form6", "/nonexistent/dir/x.png"},
+                    2,
+                    "",
+                    "tintaro: cannot write /nonexistent/dir/x.png: No such file or directory"},
+        CommandCase{{"--screenshot", "Form6", "OUT.xyz"},
+                    2,
+                    "",
+                    "tintaro: cannot write OUT.xyz: unknown picture format \"xyz\" (known: bmp, "},
+        CommandCase{{"--screenshot", "Form6", "OUT.png"},
+                    2,
+                    "",
+                    "tintaro: the fonts Tahoma and MS Sans Serif are missing in /nonexistent/fonts (install the "
+                    "Debian package fonts-wine)",
+                    {{"TINTARO_FONT_DIR", "/nonexistent/fonts"}}},
+        CommandCase{{"--frobnicate"}, 2, "", "tintaro: Unknown option 'frobnicate'. See tintaro --help."},
+        CommandCase{{"stray"}, 2, "", "tintaro: unexpected argument stray"},
+        CommandCase{{}, 2, "", "tintaro: no display to show the windows on"}),
+    test_support::PrintedName());
 
 TEST(ProgramScreenshot, WritesTheWindowAsItLooksAfterLoading) {
   QTemporaryDir dir;

@@ -97,13 +97,13 @@ TEST_F(ButtonOnWindow, ToggleFlipsOnEachClick) {
   EXPECT_FALSE(t->value());
 }
 
-TEST_F(ButtonOnWindow, EnterPressesWithoutClick) {
+TEST_F(ButtonOnWindow, EnterPressesWithoutClickAndLeavesTheButtonReleased) {
   QApplication::setActiveWindow(window().widget());
   window().userControl(QStringLiteral("K")).widget()->setFocus();
   seen.clear();
   QTest::keyClick(handle(), Qt::Key_Return);
   EXPECT_EQ(seen, (QStringList{"K KeyDown", "K MouseDown", "K KeyUp"}));
-  EXPECT_TRUE(k->state().isDown);
+  EXPECT_FALSE(k->state().isDown);
   EXPECT_TRUE(k->state().hasFocus);
 }
 

@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"DragOutReleasesAndStaysReleased", 0, false, false,
                      {{In::MoveIn}, {In::Press}, {In::MoveOut}, {In::MoveIn}},
                      false, Over::True, false, false, {MM, MD, MM, MM}},
-        SequenceCase{"EnterPressesAgainOnRelease", 0, false, false, {{In::KeyDown, 13}, {In::KeyUp, 13}},
-                     true, Over::Unset, false, false, {KD, MD, KU}},
+        SequenceCase{"EnterReleasesAndTellsOfAPress", 0, false, false, {{In::KeyDown, 13}, {In::KeyUp, 13}},
+                     false, Over::Unset, false, false, {KD, MD, KU}},
         SequenceCase{"SpaceReleases", 0, false, false, {{In::KeyDown, 32}, {In::KeyUp, 32}},
                      false, Over::Unset, false, false, {KD, KU}},
         SequenceCase{"OtherKeyReleasesMousePress", 0, false, false,
@@ -132,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"DesignModeIgnoresMoves", 0, false, true, {{In::MoveIn}, {In::Press}},
                      true, Over::Unset, false, false, {MD}},
         SequenceCase{"Focus", 0, false, false, {{In::Focus}}, false, Over::Unset, true, false, {}},
-        SequenceCase{"FocusLost", 0, false, false, {{In::Focus}, {In::Blur}}, false, Over::Unset, false, false, {}}),
+        SequenceCase{"FocusLost", 0, false, false, {{In::Focus}, {In::Blur}}, false, Over::Unset, false, false, {}},
+        SequenceCase{"FocusLostWhileKeyHeldReleases", 0, false, false, {{In::Focus}, {In::KeyDown, 32}, {In::Blur}},
+                     false, Over::Unset, false, false, {KD}},
+        SequenceCase{"FocusLostWhileMouseHeldReleases", 0, false, false, {{In::Focus}, {In::Press}, {In::Blur}},
+                     false, Over::Unset, false, false, {MD}},
+        SequenceCase{"FocusLostKeepsAToggleThatIsOnPressed", 1, true, false, {{In::Focus}, {In::Blur}},
+                     true, Over::Unset, false, true, {}}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 struct Button {

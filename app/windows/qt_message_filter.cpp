@@ -1,0 +1,46 @@
+#include "app/windows/qt_message_filter.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tintaro::windows {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+bool starting = true;
+bool offscreenRun = false;
+
+bool isPlatformMessage(const QMessageLogContext& context, const QString& message) {
+  return QByteArray(context.category ? context.category : "").startsWith("qt.qpa") ||
+         message.startsWith(QLatin1String("This plugin does not support"));
+}
+
+void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Qt gives up when no platform can be started, which without a display means an
+  // unreachable X server or compositor; its own text blames the installation.
+  if (type == QtFatalMsg && starting) {
+    std::fputs("tintaro: no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set or cannot be "
+               "reached); --screenshot FORM OUT.png needs none\n",
+               stderr);
+    std::_Exit(2);
+  }
+  if ((starting || offscreenRun) && isPlatformMessage(context, message)) return;
+  previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void installQtMessageFilter(bool offscreen) {
+  offscreenRun = offscreen;
+  starting = true;
+  previousHandler = qInstallMessageHandler(filterMessage);
+}
+
+void qtStartupFinished() { starting = false; }
+
+}  // namespace tintaro::windows
