@@ -11,6 +11,7 @@ packages=(
   libjpeg-dev
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream
+  xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 if [[ ${1:-} == --fuzz ]]; then
   packages+=(clang libclang-rt-14-dev)

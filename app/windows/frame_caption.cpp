@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/windows/screen_reader_names.h"
 #include "platform/forms/user_control_host.h"
 #include "platform/forms/window.h"
 
@@ -10,6 +11,7 @@ namespace tintaro::windows {
 void setFrameCaption(forms::Window& window, const QString& caption) {
   const QString failure = window.userControl(QStringLiteral("XPFrame1")).setProperty(QStringLiteral("Caption"), caption);
   if (!failure.isEmpty()) throw std::logic_error(failure.toStdString());
+  announceHeaderChange(window);
 }
 
 QString frameCaption(forms::Window& window) {

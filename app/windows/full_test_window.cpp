@@ -5,6 +5,7 @@
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
+#include "app/windows/screen_reader_names.h"
 #include "app/windows/result_window.h"
 #include "app/windows/test_recorder.h"
 #include "app/windows/window_names.h"
@@ -48,6 +49,8 @@ void FullTestWindow::load() {
 
 void FullTestWindow::aturSoal() {
   window_.image(QStringLiteral("soal")).setPicture(catalogue_.plate(session_.plateIndex()));
+  describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Plate"), session_.plateNumber(),
+                  FullTestSession::kPlateCount);
 }
 
 void FullTestWindow::check() {

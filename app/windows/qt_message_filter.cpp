@@ -15,10 +15,14 @@ QtMessageHandler previousHandler = nullptr;
 bool starting = true;
 bool offscreenRun = false;
 
-bool isPlatformMessage(const QMessageLogContext& context, const QString& message) {
-  return QByteArray(context.category ? context.category : "").startsWith("qt.qpa") ||
-         message.startsWith(QLatin1String("This plugin does not support"));
+bool isPlatformMessage(const QMessageLogContext& context) {
+  return QByteArray(context.category ? context.category : "").startsWith("qt.qpa");
 }
+
+// The program reports its own errors itself; what Qt says beside them in a run
+// without windows ("This plugin does not support raise()", "XDG_RUNTIME_DIR not
+// set") tells the user nothing.
+bool isNotice(QtMsgType type) { return type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg; }
 
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // Qt gives up when no platform can be started, which without a display means an
@@ -29,7 +33,8 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
                stderr);
     std::_Exit(2);
   }
-  if ((starting || offscreenRun) && isPlatformMessage(context, message)) return;
+  if (offscreenRun && isNotice(type)) return;
+  if (starting && isPlatformMessage(context)) return;
   previousHandler(type, context, message);
 }
 

@@ -5,6 +5,7 @@
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
+#include "app/windows/screen_reader_names.h"
 #include "app/windows/test_recorder.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/check_box.h"
@@ -67,6 +68,8 @@ void ShapesTestWindow::scoreAnswer() {
 
 void ShapesTestWindow::showPicture() {
   window_.image(QStringLiteral("soal")).setPicture(catalogue_.shape(session_.pictureStep()));
+  describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Picture"), session_.pictureStep() + 1,
+                  ShapeTestSession::kPictureCount);
 }
 
 void ShapesTestWindow::setTickBoxesVisible(bool visible) {

@@ -4,6 +4,7 @@
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/picture_catalogue.h"
+#include "app/windows/screen_reader_names.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/image_control.h"
 #include "platform/forms/label.h"
@@ -39,6 +40,7 @@ void ShortTestWindow::AturQuick(std::int16_t& angka) {
   const ShortTestStep* step = ShortTestViewer::step(angka);
   if (!step) return;
   window_.image(QStringLiteral("kuik")).setPicture(catalogue_.plate(step->plateIndex));
+  describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Plate"), angka, ShortTestViewer::kLastStep);
   window_.label(QStringLiteral("Label1")).setCaption(step->indonesian);
   window_.label(QStringLiteral("Label2")).setCaption(step->english);
 }

@@ -38,7 +38,8 @@ TestApplication::TestApplication(forms::Runtime& runtime)
       shortTest_(runtime, catalogue_),
       about_(runtime),
       testimonials_(runtime),
-      escapeAsKeluar_(runtime, {kFullTest, kShapesTest, kAbout, kShortTest, kTestimonials, kFullTestResult}) {}
+      escapeAsKeluar_(runtime, {kFullTest, kShapesTest, kAbout, kShortTest, kTestimonials, kFullTestResult}),
+      screenReaderNames_(runtime) {}
 
 void TestApplication::start() { menu_.window().show(); }
 

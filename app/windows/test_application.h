@@ -11,6 +11,7 @@
 #include "app/windows/main_menu.h"
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/result_window.h"
+#include "app/windows/screen_reader_names.h"
 #include "app/windows/shapes_test_window.h"
 #include "app/windows/short_test_window.h"
 #include "app/windows/test_recorder.h"
@@ -54,6 +55,7 @@ class TestApplication {
   AboutWindow about_;
   TestimonialsWindow testimonials_;
   EscapeAsKeluar escapeAsKeluar_;  // on every window but the menu
+  ScreenReaderNames screenReaderNames_;
 };
 
 }  // namespace tintaro::windows

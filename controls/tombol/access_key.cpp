@@ -21,4 +21,21 @@ QChar computeAccessKey(const QString& caption) {
   return key.toLower();
 }
 
+QString captionAsRead(const QString& caption) {
+  QString read;
+  read.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&') {
+      // A doubled "&" is one "&"; a single one marks the next character, unread.
+      if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+        read += u'&';
+        ++i;
+      }
+      continue;
+    }
+    read += caption[i];
+  }
+  return read;
+}
+
 }  // namespace tombol

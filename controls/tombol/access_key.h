@@ -11,4 +11,7 @@ namespace tombol {
 // is taken, as the button has always done.
 QChar computeAccessKey(const QString& caption);
 
+// The caption as it reads: each "&" that marks a key dropped, "&&" read as one "&".
+QString captionAsRead(const QString& caption);
+
 }  // namespace tombol

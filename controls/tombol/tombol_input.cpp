@@ -135,7 +135,7 @@ void Tombol::keyUp(short& keyCode, short& shift) {
 forms::AccessibleDescription Tombol::accessibleDescription() const {
   // With check-box behaviour the button stays in while its value is set.
   forms::AccessibleDescription d;
-  d.name = props_.caption;
+  d.name = captionAsRead(props_.caption);
   d.pressed = state_.lastState == kStatePressed;
   if (props_.checkBoxBehaviour) {
     d.role = forms::AccessibleDescription::Role::CheckBox;

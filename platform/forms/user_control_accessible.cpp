@@ -1,7 +1,10 @@
 #include "platform/forms/user_control_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPointer>
 
+#include "platform/forms/mouse_input.h"
 #include "platform/forms/user_control_widget.h"
 
 namespace forms {
@@ -22,7 +25,12 @@ class UserControlAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return description().name;
+    // A name the program gives the control wins over its caption: a button that
+    // shows only a picture has none.
+    if (t == QAccessible::Name) {
+      const QString given = widget()->accessibleName();
+      return given.isEmpty() ? description().name : given;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -44,8 +52,33 @@ class UserControlAccessible : public QAccessibleWidget {
     return {r == AccessibleDescription::Role::CheckBox ? toggleAction() : pressAction()};
   }
 
+  // Pressing or toggling is a click: the control and the window see exactly what a
+  // left click at the control's centre brings them.
+  void doAction(const QString& action) override {
+    const bool clickable = description().role != AccessibleDescription::Role::Pane;
+    if (clickable && (action == pressAction() || action == toggleAction())) {
+      clickAtCentre();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
  private:
   UserControlHost::Widget* hostWidget() const { return static_cast<UserControlHost::Widget*>(widget()); }
+
+  void clickAtCentre() {
+    QPointer<UserControlHost::Widget> target = hostWidget();
+    if (!target->isEnabled() || state().disabled) return;
+    // The press of a real click gives the focus before the control sees it.
+    if (target->focusPolicy() & Qt::ClickFocus) target->setFocus(Qt::MouseFocusReason);
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    MouseInput::press(*target, press);
+    if (!target) return;  // the press took the control away
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    MouseInput::release(*target, release);
+  }
 
   AccessibleDescription description() const {
     const UserControlHost* host = hostWidget()->host;

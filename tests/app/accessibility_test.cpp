@@ -1,5 +1,7 @@
-// What a screen reader learns of the program's own buttons and header through Qt's
-// accessibility layer: role, name and state, read back as an assistive tool would.
+// What a screen reader learns of the program through Qt's accessibility layer: the
+// buttons' and header's role, name and state, the names of the windows and of the
+// controls whose caption says nothing, the pictures' descriptions, what is announced
+// when a plate changes, and the buttons' actions, read back as an assistive tool would.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
+#include "app/logic/full_test_verdict.h"
 #include "app_driver.h"
 
 using app_test::AppDriver;
@@ -82,6 +88,130 @@ TEST(AccessibleState, TheNameFollowsACaptionChange) {
   forms::UserControlHost& host = d.window("Form1").userControl("TombolTarvex2");
   host.setProperty(QStringLiteral("Caption"), QStringLiteral("Tutup"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(host.widget())->text(QAccessible::Name), QStringLiteral("Tutup"));
+}
+
+void openNothing(AppDriver&) {}
+void openFullTest(AppDriver& d) { d.click("Form1", "TombolTarvex1"); }
+void openShortTest(AppDriver& d) { d.click("Form1", "TombolTarvex3"); }
+void openShapesTest(AppDriver& d) { d.click("Form1", "TombolTarvex4"); }
+void openResult(AppDriver& d) { d.app().result().present(tintaro::FullTestVerdict::Partial); }
+
+struct NameCase {
+  const char* name;
+  void (*open)(AppDriver&);
+  const char* window;
+  const char* control;  // nullptr: the window itself
+  const char* expected;
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+QAccessibleInterface* accessibleOf(AppDriver& d, const NameCase& c) {
+  if (!c.control) return QAccessible::queryAccessibleInterface(d.window(QLatin1String(c.window)).widget());
+  return accessibleOf(d, c.window, c.control);
+}
+
+class SaidName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SaidName, SaysWhatTheControlIsFor) {
+  const NameCase& c = GetParam();
+  AppDriver d;
+  c.open(d);
+  QAccessibleInterface* a = accessibleOf(d, c);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SaidName,
+    testing::Values(NameCase{"MenuWindow", openNothing, "Form1", nullptr, "Tintaro"},
+                    NameCase{"FullTestWindow", openFullTest, "Form2", nullptr, "Tes Buta Warna"},
+                    NameCase{"ShortTestWindow", openShortTest, "Form6", nullptr, "Tes Singkat Buta Warna"},
+                    NameCase{"ResultWindow", openResult, "Form8", nullptr, "Hasil Tes"},
+                    NameCase{"MenuFullTest", openNothing, "Form1", "TombolTarvex1", "Tes Lengkap Buta Warna"},
+                    NameCase{"MenuShortTest", openNothing, "Form1", "TombolTarvex3", "Tes Singkat Buta Warna"},
+                    NameCase{"MenuShapesTest", openNothing, "Form1", "TombolTarvex4", "Tes dengan 2D-shapes."},
+                    NameCase{"AnswerBox", openFullTest, "Form2", "jwb", "Masukkan angka yang anda lihat"},
+                    NameCase{"ResultText", openResult, "Form8", "Text1", "Anda Buta Warna Parsial"},
+                    NameCase{"FullTestPlate", openFullTest, "Form2", "Picture1", "Plate 1 of 38"},
+                    NameCase{"ShortTestPlate", openShortTest, "Form6", "Picture1", "Plate 1 of 8"},
+                    NameCase{"ShapesTestPicture", openShapesTest, "Form4", "Picture1", "Picture 1 of 4"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// The events that reach assistive tools, recorded while a test runs.
+class AnnouncementRecorder {
+ public:
+  AnnouncementRecorder() {
+    previous_ = QAccessible::installUpdateHandler(&AnnouncementRecorder::record);
+    QAccessible::setActive(true);
+  }
+  ~AnnouncementRecorder() {
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(previous_);
+    seen().clear();
+  }
+  static std::vector<std::pair<QObject*, QAccessible::Event>>& seen() {
+    static std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    return events;
+  }
+  static bool saw(QObject* object, QAccessible::Event type) {
+    for (const auto& [o, t] : seen())
+      if (o == object && t == type) return true;
+    return false;
+  }
+
+ private:
+  static void record(QAccessibleEvent* event) { seen().emplace_back(event->object(), event->type()); }
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST(Announcements, APlateChangeRenamesTheHeaderAndDescribesTheNewPicture) {
+  AppDriver d;
+  openFullTest(d);
+  AnnouncementRecorder recorder;
+  d.type("Form2", "jwb", "12");
+  d.click("Form2", "TombolTarvex1");  // "Cek"
+  QWidget* header = d.window("Form2").control("XPFrame1").widget();
+  QWidget* picture = d.window("Form2").control("Picture1").widget();
+  EXPECT_TRUE(AnnouncementRecorder::saw(header, QAccessible::NameChanged));
+  EXPECT_TRUE(AnnouncementRecorder::saw(picture, QAccessible::DescriptionChanged));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(header)->text(QAccessible::Name),
+            QStringLiteral("Tes Buta Warna - 2 of 38 plates"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description),
+            QStringLiteral("Plate 2 of 38"));
+}
+
+void press(QAccessibleInterface* a) {
+  ASSERT_NE(a->actionInterface(), nullptr);
+  ASSERT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The Press action is a click: each press does once what one click does.
+TEST(AccessibleActions, PressOpensTheTestAsAClickDoes) {
+  AppDriver d;
+  press(accessibleOf(d, "Form1", "TombolTarvex1"));
+  EXPECT_EQ(d.visibleWindows(), QStringList({"Form2"}));
+}
+
+TEST(AccessibleActions, PressOnCekMovesOnePlate) {
+  AppDriver d;
+  openFullTest(d);
+  press(accessibleOf(d, "Form2", "TombolTarvex1"));
+  EXPECT_EQ(d.app().fullTest().session().plateNumber(), 2);
+  EXPECT_FALSE(accessibleOf(d, "Form2", "TombolTarvex1")->state().pressed) << "drawn released, as after a click";
+}
+
+TEST(AccessibleActions, PressOnTheMenusKeluarEndsTheProgram) {
+  AppDriver d;
+  press(accessibleOf(d, "Form1", "TombolTarvex2"));
+  EXPECT_EQ(d.endRequests, 1);
+}
+
+TEST(AccessibleActions, PressOnADisabledButtonDoesNothing) {
+  AppDriver d;
+  openShortTest(d);
+  press(accessibleOf(d, "Form6", "TombolTarvex1"));  // "Previous Plate" on the first plate
+  EXPECT_EQ(d.app().shortTest().viewer().currentStep(), 1);
 }
 
 }  // namespace

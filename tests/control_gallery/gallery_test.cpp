@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -32,6 +33,25 @@ class Gallery : public testing::Test {
  protected:
   forms::Runtime runtime;
   gallery::ControlGallery gallery{runtime};
+
+// A screen reader names each button by what it shows: never a key mark, never the
+// bare shape number the skinned buttons show.
+TEST_F(Gallery, EveryButtonHasANameAScreenReaderCanSay) {
+  gallery.show();
+  std::set<QString> names;
+  for (forms::Control* c : gallery.window().controls()) {
+    auto* host = dynamic_cast<forms::UserControlHost*>(c);
+    if (!host || host->kind() == QLatin1String("XPFrame")) continue;
+    const QString name = QAccessible::queryAccessibleInterface(host->widget())->text(QAccessible::Name);
+    SCOPED_TRACE(c->displayName().toStdString() + " is read as \"" + name.toStdString() + "\"");
+    EXPECT_FALSE(name.contains(QLatin1Char('&')));
+    bool number = false;
+    name.toInt(&number);
+    EXPECT_FALSE(name.trimmed().isEmpty() || number);
+    if (host->kind() == QLatin1String("TombolTarvex")) EXPECT_TRUE(names.insert(name).second) << "named twice";
+  }
+}
+
 };
 
 TEST_F(Gallery, LoadsAndEveryControlPaints) {

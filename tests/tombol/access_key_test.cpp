@@ -43,3 +43,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AccessKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct ReadCase {
+  const char* name;
+  const char* caption;
+  const char* read;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class CaptionAsRead : public testing::TestWithParam<ReadCase> {};
+
+// What a screen reader says of the caption: never the marks themselves.
+TEST_P(CaptionAsRead, DropsTheKeyMarks) {
+  EXPECT_EQ(tombol::captionAsRead(QString::fromLatin1(GetParam().caption)), QString::fromLatin1(GetParam().read));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CaptionAsRead,
+                         testing::Values(ReadCase{"MarkInside", "Tipe &3", "Tipe 3"},
+                                         ReadCase{"MarkFirst", "&Keluar", "Keluar"},
+                                         ReadCase{"DoubledIsOne", "Ya && Tidak", "Ya & Tidak"},
+                                         ReadCase{"DoubledThenMark", "A&&&B", "A&B"},
+                                         ReadCase{"TrailingMark", "Keluar&", "Keluar"},
+                                         ReadCase{"NoMark", "Keluar", "Keluar"}),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -22,6 +22,19 @@ const char* const kLoggedEvents[] = {"Click",   "DblClick", "MouseDown", "MouseU
                                      "MouseOut", "KeyDown",  "KeyUp",     "KeyPress"};
 constexpr int kLogLines = 200;
 
+// The skinned buttons show their shape number, or nothing but the picture: a screen
+// reader names them by the shape and the style they show.
+const char* const kShapeNames[kTarvexShapes] = {
+    "Rectangle",      "Rounded rectangle", "Ellipse",    "Diamond",      "Triangle up", "Triangle left",
+    "Triangle right", "Triangle down",     "Arrow up",   "Arrow left",   "Arrow right", "Arrow down"};
+const char* const kStyleNames[kTarvexStyles] = {"flat", "gradient", "glass"};
+
+QString tarvexButtonName(int index) {
+  const int style = index / kTarvexShapes, shape = index % kTarvexShapes;
+  const QString picture = index == 0 ? QStringLiteral(" with picture") : QString();
+  return QStringLiteral("%1%2 (%3 style)").arg(QLatin1String(kShapeNames[shape]), picture, QLatin1String(kStyleNames[style]));
+}
+
 QString describe(const QString& event, const forms::EventArgs& args) {
   if (args.isEmpty()) return event;
   QStringList values;
@@ -43,6 +56,7 @@ ControlGallery::ControlGallery(forms::Runtime& runtime) : runtime_(runtime) {
     return name.compare(QLatin1String(kWindowName), Qt::CaseInsensitive) == 0 ? galleryDefinition() : QString();
   });
   runtime.setApplicationTitle(QStringLiteral("Control gallery"));
+  window().onLoad([this] { nameTarvexButtons(); });
   subscribe(kTarvexButtons);
   subscribe(kTombolButtons);
   subscribe(kTombolExtras);
@@ -51,6 +65,12 @@ ControlGallery::ControlGallery(forms::Runtime& runtime) : runtime_(runtime) {
 forms::Window& ControlGallery::window() { return runtime_.window(QString::fromLatin1(kWindowName)); }
 
 void ControlGallery::show() { window().show(); }
+
+void ControlGallery::nameTarvexButtons() {
+  for (int index = 0; index < kTarvexShapes * kTarvexStyles; ++index)
+    if (QWidget* button = window().control(QLatin1String(kTarvexButtons), index).widget())
+      button->setAccessibleName(tarvexButtonName(index));
+}
 
 // Subscriptions name a collection, so they cover every member of it.
 void ControlGallery::subscribe(const char* collection) {

@@ -28,6 +28,7 @@ class ControlGallery {
   const QStringList& log() const { return log_; }
 
  private:
+  void nameTarvexButtons();
   void subscribe(const char* collection);
   void append(const QString& line);
 
