@@ -19,6 +19,7 @@
 #include "app/windows/test_application.h"
 #include "platform/forms/runtime.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/font_files.h"
 
 namespace {
 

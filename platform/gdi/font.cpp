@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/gdi/font.h"
+#include "platform/gdi/font_files.h"
 #include "platform/gdi/rounding.h"
 
 namespace gdi {

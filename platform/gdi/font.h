@@ -24,9 +24,4 @@ struct Font {
 // file could not be found or loaded (text then falls back to a similar sans).
 bool registerFonts();
 
-// The folder the font files are read from (TINTARO_FONT_DIR, else the distribution's
-// font folder) and the Debian package that installs them there.
-QString fontDirectory();
-inline constexpr const char* kFontPackage = "fonts-wine";
-
 }  // namespace gdi

@@ -13,11 +13,15 @@ import re
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+# The interface getters this Debian's Atspi has are the ones later ones deprecate.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 failures = []
 
@@ -179,7 +183,10 @@ def check_program(program):
         menu = wait_for(lambda: showing_frame(app, "Tintaro"))
         check(menu is not None, "Keluar goes back to the menu")
         if menu is not None:
-            click(find(menu, "Keluar", Atspi.Role.PUSH_BUTTON))
+            try:
+                click(find(menu, "Keluar", Atspi.Role.PUSH_BUTTON))
+            except GLib.GError:
+                pass  # the program ended before it could answer, as it should
     finally:
         stop(process)
 
