@@ -9,9 +9,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <utility>
-#include <vector>
-
 #include "app/logic/full_test_verdict.h"
 #include "app_driver.h"
 
@@ -137,47 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"ShapesTestPicture", openShapesTest, "Form4", "Picture1", "Picture 1 of 4"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
-// The events that reach assistive tools, recorded while a test runs.
-class AnnouncementRecorder {
- public:
-  AnnouncementRecorder() {
-    previous_ = QAccessible::installUpdateHandler(&AnnouncementRecorder::record);
-    QAccessible::setActive(true);
-  }
-  ~AnnouncementRecorder() {
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(previous_);
-    seen().clear();
-  }
-  static std::vector<std::pair<QObject*, QAccessible::Event>>& seen() {
-    static std::vector<std::pair<QObject*, QAccessible::Event>> events;
-    return events;
-  }
-  static bool saw(QObject* object, QAccessible::Event type) {
-    for (const auto& [o, t] : seen())
-      if (o == object && t == type) return true;
-    return false;
-  }
-
- private:
-  static void record(QAccessibleEvent* event) { seen().emplace_back(event->object(), event->type()); }
-  QAccessible::UpdateHandler previous_ = nullptr;
-};
-
-TEST(Announcements, APlateChangeRenamesTheHeaderAndDescribesTheNewPicture) {
+// The header and the picture follow the plate; that they announce it to assistive
+// tools is checked through AT-SPI (tests/app/atspi), where the announcements arrive.
+TEST(PlateChange, RenamesTheHeaderAndDescribesTheNewPicture) {
   AppDriver d;
   openFullTest(d);
-  AnnouncementRecorder recorder;
   d.type("Form2", "jwb", "12");
   d.click("Form2", "TombolTarvex1");  // "Cek"
   QWidget* header = d.window("Form2").control("XPFrame1").widget();
   QWidget* picture = d.window("Form2").control("Picture1").widget();
-  EXPECT_TRUE(AnnouncementRecorder::saw(header, QAccessible::NameChanged));
-  EXPECT_TRUE(AnnouncementRecorder::saw(picture, QAccessible::DescriptionChanged));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(header)->text(QAccessible::Name),
             QStringLiteral("Tes Buta Warna - 2 of 38 plates"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description),
             QStringLiteral("Plate 2 of 38"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.window("Form2").widget())->text(QAccessible::Name),
+            QStringLiteral("Tes Buta Warna"));
 }
 
 void press(QAccessibleInterface* a) {
