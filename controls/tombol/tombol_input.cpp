@@ -2,6 +2,7 @@
 // raises its own event first, then changes the look. A click needs the left button
 // (or Space, or the access key); the right button only raises its mouse events.
 
+#include "controls/tombol/access_key.h"
 #include "controls/tombol/tombol.h"
 
 namespace tombol {
