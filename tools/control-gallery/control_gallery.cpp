@@ -56,7 +56,7 @@ ControlGallery::ControlGallery(forms::Runtime& runtime) : runtime_(runtime) {
     return name.compare(QLatin1String(kWindowName), Qt::CaseInsensitive) == 0 ? galleryDefinition() : QString();
   });
   runtime.setApplicationTitle(QStringLiteral("Control gallery"));
-  window().onLoad([this] { nameTarvexButtons(); });
+  window().onLoad([this] { nameForScreenReaders(); });
   subscribe(kTarvexButtons);
   subscribe(kTombolButtons);
   subscribe(kTombolExtras);
@@ -66,10 +66,11 @@ forms::Window& ControlGallery::window() { return runtime_.window(QString::fromLa
 
 void ControlGallery::show() { window().show(); }
 
-void ControlGallery::nameTarvexButtons() {
+void ControlGallery::nameForScreenReaders() {
   for (int index = 0; index < kTarvexShapes * kTarvexStyles; ++index)
     if (QWidget* button = window().control(QLatin1String(kTarvexButtons), index).widget())
       button->setAccessibleName(tarvexButtonName(index));
+  if (QWidget* log = window().control(QLatin1String(kLog)).widget()) log->setAccessibleName(QStringLiteral("Events"));
 }
 
 // Subscriptions name a collection, so they cover every member of it.

@@ -28,7 +28,8 @@ class ControlGallery {
   const QStringList& log() const { return log_; }
 
  private:
-  void nameTarvexButtons();
+  // Names the buttons that show only a number or a picture, and the log.
+  void nameForScreenReaders();
   void subscribe(const char* collection);
   void append(const QString& line);
 
