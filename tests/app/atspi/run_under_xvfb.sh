@@ -22,17 +22,16 @@ python=/usr/bin/python3
 "$python" -c "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi" 2>/dev/null ||
   skip "the Atspi bindings are missing (python3-gi, gir1.2-atspi-2.0)"
 
-# A display number no other server holds.
-display=""
-for n in $(seq 90 140); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
-done
-[[ -n $display ]] || { echo "no free display number"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a display number no other server holds and writes it out.
+numberfile=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$numberfile" 2>/dev/null &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$numberfile"' EXIT
+for _ in $(seq 1 300); do [[ -s $numberfile ]] && break; sleep 0.1; done
+display=$(tr -d '[:space:]' <"$numberfile")
+[[ -n $display ]] || { echo "Xvfb did not start"; exit 1; }
 
+echo "display :$display"
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

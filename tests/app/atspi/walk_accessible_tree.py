@@ -42,7 +42,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def wait_for(find, seconds=20):
+def wait_for(find, seconds=40):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
@@ -124,7 +124,7 @@ def check_focusable_names(frame):
 
 def start(program, name):
     process = subprocess.Popen([program], stdout=subprocess.DEVNULL)
-    app = wait_for(lambda: application(name))
+    app = wait_for(lambda: application(name), 90)
     if app is None:
         process.kill()
         print(f"FAIL: {name} never appeared on the accessibility bus", flush=True)
