@@ -33,6 +33,7 @@ class Gallery : public testing::Test {
  protected:
   forms::Runtime runtime;
   gallery::ControlGallery gallery{runtime};
+};
 
 // A screen reader names each button by what it shows: never a key mark, never the
 // bare shape number the skinned buttons show.
@@ -48,11 +49,11 @@ TEST_F(Gallery, EveryButtonHasANameAScreenReaderCanSay) {
     bool number = false;
     name.toInt(&number);
     EXPECT_FALSE(name.trimmed().isEmpty() || number);
-    if (host->kind() == QLatin1String("TombolTarvex")) EXPECT_TRUE(names.insert(name).second) << "named twice";
+    if (host->kind() == QLatin1String("TombolTarvex")) {
+      EXPECT_TRUE(names.insert(name).second) << "named twice";
+    }
   }
 }
-
-};
 
 TEST_F(Gallery, LoadsAndEveryControlPaints) {
   QTemporaryDir dir;
