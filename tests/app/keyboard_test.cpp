@@ -187,6 +187,17 @@ TEST_P(PressKey, LeavesNoButtonDrawnPressed) {
   EXPECT_FALSE(drawnPressed(d, "Form1", "TombolTarvex1")) << "the menu's button after coming back";
 }
 
+TEST_P(PressKey, LeavesYaReleasedOnThePathPlates) {
+  AppDriver d;
+  openFullTestPathQuestion(d);
+  for (int plate = 26; plate <= 30; ++plate) {
+    ASSERT_TRUE(tabTo(d, "Form2", "TombolTarvex2"));
+    pressKey(d, "Form2", GetParam());
+    ASSERT_EQ(fullTestPlate(d), plate + 1);
+    EXPECT_FALSE(drawnPressed(d, "Form2", "TombolTarvex2")) << "after plate " << plate;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, PressKey, testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
                          [](const testing::TestParamInfo<Qt::Key>& info) {
                            return std::string(info.param == Qt::Key_Space ? "Space"
