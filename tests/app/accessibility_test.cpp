@@ -91,7 +91,10 @@ void openNothing(AppDriver&) {}
 void openFullTest(AppDriver& d) { d.click("Form1", "TombolTarvex1"); }
 void openShortTest(AppDriver& d) { d.click("Form1", "TombolTarvex3"); }
 void openShapesTest(AppDriver& d) { d.click("Form1", "TombolTarvex4"); }
-void openResult(AppDriver& d) { d.app().result().present(tintaro::FullTestVerdict::Partial); }
+void openResult(AppDriver& d) {
+  d.app().result().present(tintaro::FullTestVerdict::Partial,
+                           {tintaro::DeficiencyType::None, tintaro::DeficiencySeverity::NotTold});
+}
 
 struct NameCase {
   const char* name;
