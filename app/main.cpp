@@ -17,7 +17,7 @@
 #include "app/windows/screenshot.h"
 #include "app/windows/startup_probe.h"
 #include "app/windows/test_application.h"
-#include "platform/forms/runtime.h"
+#include "platform/forms/runtime/runtime.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/font_files.h"
 

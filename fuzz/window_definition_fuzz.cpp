@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/forms/definition.h"
+#include "platform/forms/definition/definition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/windows/screen_reader_names.h"
-#include "platform/forms/user_control_host.h"
-#include "platform/forms/window.h"
+#include "platform/forms/hosting/user_control_host.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

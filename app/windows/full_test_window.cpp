@@ -9,10 +9,10 @@
 #include "app/windows/result_window.h"
 #include "app/windows/test_recorder.h"
 #include "app/windows/window_names.h"
-#include "platform/forms/image_control.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/text_box.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/image_control.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/controls/text_box.h"
+#include "platform/forms/window/window.h"
 
 #include <QLineEdit>
 

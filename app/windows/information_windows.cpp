@@ -4,9 +4,9 @@
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
-#include "platform/forms/label.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/label.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

@@ -3,8 +3,8 @@
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

@@ -1,7 +1,7 @@
 #include "app/windows/navigation.h"
 
 #include "app/windows/keyboard.h"
-#include "platform/forms/window.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

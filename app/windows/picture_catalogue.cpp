@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "app/windows/window_names.h"
-#include "platform/forms/image_control.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/image_control.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

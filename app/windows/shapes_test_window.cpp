@@ -8,11 +8,11 @@
 #include "app/windows/screen_reader_names.h"
 #include "app/windows/test_recorder.h"
 #include "app/windows/window_names.h"
-#include "platform/forms/check_box.h"
-#include "platform/forms/image_control.h"
-#include "platform/forms/option_button.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/check_box.h"
+#include "platform/forms/controls/image_control.h"
+#include "platform/forms/controls/option_button.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

@@ -6,10 +6,10 @@
 #include "app/windows/picture_catalogue.h"
 #include "app/windows/screen_reader_names.h"
 #include "app/windows/window_names.h"
-#include "platform/forms/image_control.h"
-#include "platform/forms/label.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/image_control.h"
+#include "platform/forms/controls/label.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 #include <QWidget>
 

@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "app/windows/window_names.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
 

@@ -8,8 +8,8 @@
 #include "app/windows/window_names.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/window.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/window/window.h"
 
 // The window definitions are compiled into the library as a Qt resource; a static
 // library has to ask for its resources to be registered.

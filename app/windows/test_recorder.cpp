@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/forms/runtime.h"
+#include "platform/forms/runtime/runtime.h"
 
 namespace tintaro::windows {
 

@@ -15,9 +15,9 @@
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/user_control_host.h"
-#include "platform/forms/window.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/hosting/user_control_host.h"
+#include "platform/forms/window/window.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
-#include "platform/forms/definition.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/user_control.h"
-#include "platform/forms/window.h"
+#include "platform/forms/definition/definition.h"
+#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/usercontrol/user_control.h"
+#include "platform/forms/window/window.h"
 #include "platform/gdi/font.h"
 
 namespace {

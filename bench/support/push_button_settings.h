@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/forms/property_bag.h"
+#include "platform/forms/definition/property_bag.h"
 
 namespace bench_support {
 

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace bench_support {
 

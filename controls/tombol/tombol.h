@@ -17,7 +17,7 @@
 #include "controls/tombol/drawing/tombol_draw.h"
 #include "controls/tombol/tombol_layout.h"
 #include "controls/tombol/tombol_properties.h"
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace tombol {
 

@@ -7,7 +7,7 @@
 
 #include "controls/tombol/property_values.h"
 #include "controls/tombol/tombol.h"
-#include "platform/forms/property_value.h"
+#include "platform/forms/definition/property_value.h"
 
 namespace tombol {
 

@@ -6,7 +6,7 @@
 
 #include "controls/tombol_tarvex/button_properties.h"
 #include "controls/tombol_tarvex/button_state.h"
-#include "platform/forms/control_surface.h"
+#include "platform/forms/usercontrol/control_surface.h"
 
 namespace tombol_tarvex {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "platform/forms/property_value.h"
+#include "platform/forms/definition/property_value.h"
 
 namespace tombol_tarvex {
 

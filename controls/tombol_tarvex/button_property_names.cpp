@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "platform/forms/property_value.h"
+#include "platform/forms/definition/property_value.h"
 
 namespace tombol_tarvex {
 

@@ -1,6 +1,6 @@
 #include "controls/tombol_tarvex/font_object.h"
 
-#include "platform/forms/property_value.h"
+#include "platform/forms/definition/property_value.h"
 
 namespace tombol_tarvex {
 

@@ -16,7 +16,7 @@
 #include "controls/tombol_tarvex/button_state.h"
 #include "controls/tombol_tarvex/font_object.h"
 #include "controls/tombol_tarvex/shapes/outline_target.h"
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 #include "platform/gdi/geometry.h"
 
 namespace tombol_tarvex {

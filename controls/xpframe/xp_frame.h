@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "controls/xpframe/icon_surface.h"
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"

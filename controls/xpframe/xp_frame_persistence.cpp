@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/forms/property_value.h"
+#include "platform/forms/definition/property_value.h"
 #include "controls/xpframe/xp_frame.h"
 
 namespace xpframe {

@@ -23,7 +23,7 @@
 #include "app/windows/shapes_test_window.h"
 #include "app/windows/short_test_window.h"
 #include "app_driver.h"
-#include "platform/forms/user_control_host.h"
+#include "platform/forms/hosting/user_control_host.h"
 
 using app_test::AppDriver;
 

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/forms/control_surface.h"
+#include "platform/forms/usercontrol/control_surface.h"
 #include "qt_printers.h"
 
 inline void PrintTo(const QRect& r, std::ostream* os) {

@@ -14,7 +14,7 @@
 #include <QPaintEvent>
 #include <QTest>
 
-#include "platform/forms/drag_and_drop.h"
+#include "platform/forms/input/drag_and_drop.h"
 #include "platform/forms/forms.h"
 #include "tests/support/qt_printers.h"
 #include "recording_control.h"

@@ -7,8 +7,8 @@
 #include <limits>
 #include <optional>
 
-#include "platform/forms/definition.h"
-#include "platform/forms/property_value.h"
+#include "platform/forms/definition/definition.h"
+#include "platform/forms/definition/property_value.h"
 
 namespace {
 

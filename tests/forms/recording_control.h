@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace forms_test {
 

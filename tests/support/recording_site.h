@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace test_support {
 

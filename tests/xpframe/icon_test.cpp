@@ -8,7 +8,7 @@
 
 #include "controls/xpframe/icon_surface.h"
 #include "controls/xpframe/xp_frame.h"
-#include "platform/forms/property_bag.h"
+#include "platform/forms/definition/property_bag.h"
 #include "platform/resources/bitmap_info_header.h"
 #include "platform/resources/program_bitmaps.h"
 #include "platform/resources/program_module.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/xpframe/xp_frame.h"
-#include "platform/forms/property_bag.h"
+#include "platform/forms/definition/property_bag.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/recording_site.h"

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "platform/forms/runtime.h"
+#include "platform/forms/runtime/runtime.h"
 #include "platform/gdi/font.h"
 #include "tools/control-gallery/control_gallery.h"
 

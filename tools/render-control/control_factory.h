@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 std::unique_ptr<forms::UserControl> createControl(const QString& className);
 QStringList knownControls();

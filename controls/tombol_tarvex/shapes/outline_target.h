@@ -10,7 +10,7 @@
 #include "controls/tombol_tarvex/button_kinds.h"
 #include "controls/tombol_tarvex/button_state.h"
 #include "controls/tombol_tarvex/shapes/polygon_region_memo.h"
-#include "platform/forms/control_surface.h"
+#include "platform/forms/usercontrol/control_surface.h"
 #include "platform/gdi/geometry.h"
 
 namespace tombol_tarvex {

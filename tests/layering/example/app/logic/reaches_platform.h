@@ -1,3 +1,3 @@
 #pragma once
 // The test logic stands on nothing; the windows runtime is not for it.
-#include "platform/forms/window.h"
+#include "platform/forms/window/window.h"

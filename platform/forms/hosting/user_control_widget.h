@@ -1,0 +1,73 @@
+#pragma once
+// The child widget of a UserControlHost: shows the surface image and turns Qt's input
+// into the control's handler calls: the mouse through MouseInput (mouse_input.h), the
+// keyboard, focus and drag and drop here.
+
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+#include "platform/forms/hosting/user_control_host.h"
+#include "platform/gdi/region.h"
+
+namespace forms {
+
+class UserControlHost::Widget : public QWidget {
+ public:
+  Widget(UserControlHost* owner, QWidget* parent);
+  ~Widget() override;
+
+  // nullptr once the host is gone or unloaded: then nothing is delivered.
+  UserControlHost* host;
+
+  // Applies a window region: it clips what is shown and where the mouse hits.
+  void applyRegion(const std::optional<gdi::Region>& region);
+  bool hitsControl(QPoint local) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  friend class MouseInput;
+  bool acceptsInput() const;
+  // Delivers a drag over the control and answers Qt with the effect it takes.
+  void dragOver(QDropEvent* event, short state);
+  UserControl* control() const;
+  void updateMask();
+
+  bool regionEmpty_ = false;
+  bool clickArmed_ = false;  // a left press on the control may end in a click (MouseInput)
+  std::optional<gdi::Region> region_;
+  // What the see-through mask was last made from (mask pixels, size, colour).
+  const void* maskSource_ = nullptr;
+  QSize maskSourceSize_;
+  gdi::OleColor maskSourceColour_ = 0;
+  QRegion seeThroughHoles_;
+
+ public:
+  // Brings the see-through holes, then the shown pixels up to date with the surface
+  // and repaints what changed (called on refresh).
+  void showChanges();
+
+ private:
+  // Says whether the widget's mask changed.
+  bool updateSeeThrough();
+};
+
+}  // namespace forms

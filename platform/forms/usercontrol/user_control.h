@@ -1,0 +1,246 @@
+#pragma once
+// The base of the program's own controls (XPFrame, TombolTarvex, Tombol). A control
+// derives from UserControl, draws on its ControlSurface, persists itself through a
+// PropertyBag and raises events to its host. The host (a widget on a window, or
+// nothing at all in tests and tools) is a ControlSite.
+//
+// Lifecycle as the host drives it:
+//   created()                      right after construction
+//   initProperties()               a new instance without stored properties, or
+//   readProperties(bag)            an instance loaded from a window definition
+//   resized() / shown()            size changes and every show
+//   hidden()                       the control is hidden
+//   ambientChanged()               the host's ambient properties changed
+//   accessKeyPressed()             one of the surface's access keys was pressed
+//   terminated()                   before destruction
+// Input arrives through the handler functions below, in the delivery orders of the
+// runtime (a click is press, release, click; a double click is press, release, click,
+// double click, release); a disabled surface gets none.
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/forms/usercontrol/control_surface.h"
+#include "platform/forms/definition/property_bag.h"
+#include "platform/gdi/font.h"
+
+namespace forms {
+
+// Arguments of a raised event, passed by reference: the host may change them.
+using EventArgs = QVariantList;
+
+// An error raised by a control (number and text), as the host's error handler sees it.
+class ControlError : public std::runtime_error {
+ public:
+  ControlError(int number, const QString& description)
+      : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+  int number() const { return number_; }
+  const QString& description() const { return description_; }
+
+ private:
+  int number_;
+  QString description_;
+};
+
+struct AmbientProperties {
+  QString displayName;
+  gdi::Font font;
+  bool userMode = true;          // false in design mode
+  bool displayAsDefault = false;  // the host shows the control as its default button
+};
+
+// The colours of the container's own device context: its background and text colour,
+// as a control that draws "in its parent's colours" reads them.
+struct ContainerColours {
+  gdi::ColorRef back = 0;
+  gdi::ColorRef text = 0;
+};
+
+// What a control needs from the place it sits in.
+class ControlSite {
+ public:
+  virtual ~ControlSite() = default;
+  virtual AmbientProperties ambient() const = 0;
+  virtual void propertyChanged(const QString& name) = 0;
+  virtual void raiseEvent(const QString& name, EventArgs& args) = 0;
+  virtual void refresh() = 0;  // show the surface's current image
+  virtual void windowRegionChanged(bool redraw) = 0;
+  virtual void sizeChanged() = 0;  // the control changed its own size
+  virtual void setCapture() = 0;
+  virtual void releaseCapture() = 0;
+  virtual bool hasCapture() const = 0;
+  virtual gdi::Point cursorPosScreen() const = 0;
+  virtual gdi::Point screenToClient(gdi::Point screen) const = 0;
+  virtual void setCursor(CursorKind kind) = 0;
+  // OLEDrag: starts a drag with the control as its source; returns when it ends.
+  virtual void startDrag() {}
+  // The surface's enabled flag or mouse pointer changed (the host stops or resumes
+  // input, and shows the new pointer).
+  virtual void enabledChanged() {}
+  virtual void mousePointerChanged() {}
+  // The surface's access keys changed (the host listens for the new ones).
+  virtual void accessKeysChanged() {}
+  // Whether a size change of the control's surface runs its resized() now. By default
+  // the control's own wish (UserControl::resizedOnEverySizeChange()).
+  virtual bool runsResized(const UserControl& control) const;
+  // WindowFromPoint(GetCursorPos()) is the control's own window. By default: the
+  // pointer lies on the surface (inside its window region, when it has one).
+  virtual bool cursorOverControl(const ControlSurface& surface) const;
+  // The container's colours; by default the desktop's button face and button text.
+  virtual ContainerColours containerColours() const;
+  // The container's pixels behind the control: width x height from the control's
+  // top-left corner, drawn without the control. nullopt when there is no container.
+  virtual std::optional<gdi::Surface> containerPixels(int width, int height) {
+    (void)width, (void)height;
+    return std::nullopt;
+  }
+  // Moves the keyboard focus to the next (or the previous) control in tab order, as
+  // the keystrokes Tab and Shift+Tab would.
+  virtual void moveFocus(bool forward) { (void)forward; }
+};
+
+// Mouse buttons and shift state as the handlers receive them.
+namespace mouse {
+inline constexpr short kLeft = 1;
+inline constexpr short kRight = 2;
+inline constexpr short kMiddle = 4;
+}  // namespace mouse
+namespace shift {
+inline constexpr short kShift = 1;
+inline constexpr short kCtrl = 2;
+inline constexpr short kAlt = 4;
+}  // namespace shift
+// Drag and drop: the effects a drag allows or takes, the states of a drag over a
+// target, and the data formats a source is asked to fill in.
+namespace dropEffect {
+inline constexpr std::int32_t kNone = 0;
+inline constexpr std::int32_t kCopy = 1;
+inline constexpr std::int32_t kMove = 2;
+inline constexpr std::int32_t kLink = 4;
+}  // namespace dropEffect
+namespace dragState {
+inline constexpr short kEnter = 0;
+inline constexpr short kLeave = 1;
+inline constexpr short kOver = 2;
+}  // namespace dragState
+namespace dataFormat {
+inline constexpr short kText = 1;
+inline constexpr short kBitmap = 2;
+inline constexpr short kFiles = 15;
+}  // namespace dataFormat
+
+// What a screen reader is told about a control: what it is, what it is called and
+// what state it is in.
+struct AccessibleDescription {
+  enum class Role { Pane, Button, CheckBox };
+  Role role = Role::Pane;
+  QString name;
+  bool pressed = false;
+  bool checkable = false;
+  bool checked = false;
+};
+
+class UserControl {
+ public:
+  explicit UserControl(QString className);
+  virtual ~UserControl();
+  UserControl(const UserControl&) = delete;
+  UserControl& operator=(const UserControl&) = delete;
+
+  const QString& className() const { return className_; }
+  ControlSurface& surface() { return surface_; }
+  const ControlSurface& surface() const { return surface_; }
+
+  // The site; nullptr until a host attaches one (then events go nowhere, ambient
+  // properties are the defaults: run mode, display name = class name).
+  void setSite(ControlSite* site);
+  ControlSite* site() const { return site_; }
+
+  // Properties by name, for window definitions and tools: these go through the
+  // control's own getters and setters. Unknown names return an invalid QVariant / false.
+  virtual QVariant property(const QString& name) const;
+  virtual bool setProperty(const QString& name, const QVariant& value);
+
+  // --- lifecycle (called by the host) ------------------------------------------------
+  virtual void created() {}
+  virtual void initProperties() {}
+  virtual void readProperties(const PropertyBag& bag) { (void)bag; }
+  virtual void writeProperties(PropertyBag& bag) const { (void)bag; }
+  // Runs after a size change of the surface when the site says so (runsResized);
+  // a host also runs it once after loading the properties.
+  virtual void resized() {}
+  // Whether every size change runs resized() at once where the site leaves it to the
+  // control (off a window: tests, tools; on a window until it has loaded the control).
+  // A control that lays itself out on every size change, also one it makes itself
+  // while painting, says yes.
+  virtual bool resizedOnEverySizeChange() const { return false; }
+  virtual void shown() {}
+  virtual void paintRequested() {}
+  virtual void hidden() {}
+  virtual void ambientChanged() {}
+  virtual void accessKeyPressed() {}
+  virtual void terminated() {}
+
+  // --- input (called by the host) -----------------------------------------------------
+  virtual void mouseDown(short button, short shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void mouseMove(short button, short shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void mouseUp(short button, short shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void click() {}
+  virtual void dblClick() {}
+  virtual void keyDown(short& keyCode, short& shift) { (void)keyCode, (void)shift; }
+  virtual void keyPress(short& keyAscii) { (void)keyAscii; }
+  virtual void keyUp(short& keyCode, short& shift) { (void)keyCode, (void)shift; }
+  virtual void gotFocus() {}
+  virtual void lostFocus() {}
+
+  // --- drag and drop (called by the host) ------------------------------------------------
+  // `data` holds the dragged data (a QMimeData*); effects are dropEffect values. As a
+  // drop target the control hears of data dragged over it (`state` dragEnter, dragLeave
+  // or dragOver) and dropped on it; `effect` arrives as the effects the source allows
+  // and the control may narrow it (0 refuses the drop). As the source of a drag it
+  // started with ControlSurface::startDrag(): the start (it may change the allowed
+  // effects, 0 cancels), each format a target asks for that holds no data yet, every
+  // change of the effect the target would take, and the end with the effect taken.
+  virtual void oleDragOver(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y,
+                           short& state) {
+    (void)data, (void)effect, (void)button, (void)shift, (void)x, (void)y, (void)state;
+  }
+  virtual void oleDragDrop(QVariant& data, std::int32_t& effect, short& button, short& shift, float& x, float& y) {
+    (void)data, (void)effect, (void)button, (void)shift, (void)x, (void)y;
+  }
+  virtual void oleStartDrag(QVariant& data, std::int32_t& allowedEffects) { (void)data, (void)allowedEffects; }
+  virtual void oleSetData(QVariant& data, short& dataFormat) { (void)data, (void)dataFormat; }
+  virtual void oleGiveFeedback(std::int32_t& effect, bool& defaultCursors) { (void)effect, (void)defaultCursors; }
+  virtual void oleCompleteDrag(std::int32_t& effect) { (void)effect; }
+
+  // For assistive tools; a control that is not a plain pane says what it is.
+  virtual AccessibleDescription accessibleDescription() const { return {}; }
+
+ protected:
+  // PropertyChanged: tells the host that a property changed.
+  void propertyChanged(const QString& name);
+  // Raises an event to the host; `args` may be changed by the host.
+  void raiseEvent(const QString& name, EventArgs& args);
+  void raiseEvent(const QString& name) { EventArgs none; raiseEvent(name, none); }
+  AmbientProperties ambient() const;
+  // Raises an error to the caller of the current property or method.
+  [[noreturn]] void raiseError(int number, const QString& description) const {
+    throw ControlError(number, description);
+  }
+
+ private:
+  friend class ControlSurface;
+  // The one way a size change of the surface reaches resized().
+  void surfaceResized();
+
+  QString className_;
+  ControlSurface surface_;
+  ControlSite* site_ = nullptr;
+};
+
+}  // namespace forms
