@@ -121,7 +121,7 @@ void FullTestWindow::giveVerdictInResultWindow() {
 void FullTestWindow::giveVerdictByMessage() {
   // Kept before the message, which waits for the user.
   keepFinishedTest();
-  runtime_.showMessage(fullTestMessage(session_.verdict()));
+  runtime_.program().showMessage(fullTestMessage(session_.verdict()));
   returnToMenu(runtime_.window(kMainMenu), window_);
 }
 

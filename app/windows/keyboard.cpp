@@ -82,7 +82,7 @@ bool EscapeAsKeluar::eventFilter(QObject* watched, QEvent* event) {
   if (!widget) return false;
   QWidget* top = widget->window();
   if (!windows_.contains(top->objectName())) return false;
-  forms::Window* window = runtime_.findWindow(top->objectName());
+  forms::Window* window = runtime_.windows().find(top->objectName());
   // The widget of an unloaded window waits for deletion under the same name.
   if (!window || !window->isLoaded() || window->widget() != top) return false;
   top->close();

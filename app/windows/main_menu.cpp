@@ -14,7 +14,7 @@ MainMenu::MainMenu(forms::Runtime& runtime) : runtime_(runtime), window_(runtime
   onClick(window_, QStringLiteral("TombolTarvex4"), [this] { open(kShapesTest); });
   onClick(window_, QStringLiteral("TombolTarvex5"), [this] { open(kAbout); });
   onClick(window_, QStringLiteral("TombolTarvex6"), [this] { open(kTestimonials); });
-  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { runtime_.end(); });
+  onKeluar(window_, QStringLiteral("TombolTarvex2"), [this] { runtime_.program().end(); });
   // The menu itself sets nothing up when it loads; only the keyboard's way through it.
   window_.onLoad([this] {
     setTabOrder(window_, {QStringLiteral("TombolTarvex1"), QStringLiteral("TombolTarvex3"),

@@ -99,7 +99,7 @@ void ShapesTestWindow::giveVerdict() {
   // Kept before the message, which waits for the user: a program ended meanwhile
   // has the test on record already.
   recorder_.keep(record::shapesTestRecord(session_, started_, QDateTime::currentDateTime()));
-  runtime_.showMessage(ShapeTestSession::verdictMessage(session_.verdict()));
+  runtime_.program().showMessage(ShapeTestSession::verdictMessage(session_.verdict()));
   session_.reset();
   returnToMenu(runtime_.window(kMainMenu), window_);
 }

@@ -43,7 +43,7 @@ class StartupProbe : public QObject {
   enum class Stage { Menu, MenuPainted, Plate, PlatePainted };
 
   bool isTopOf(QWidget* top, const QString& windowName) {
-    forms::Window* w = runtime_.findWindow(windowName);
+    forms::Window* w = runtime_.windows().find(windowName);
     return w && w->isLoaded() && w->widget() == top;
   }
 

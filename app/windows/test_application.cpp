@@ -19,12 +19,12 @@ namespace tintaro::windows {
 
 void prepareRuntime(forms::Runtime& runtime) {
   registerWindowDefinitions();
-  runtime.registerControlKind(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
-  runtime.registerControlKind(QStringLiteral("TombolTarvex"),
+  runtime.controlKinds().add(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
+  runtime.controlKinds().add(QStringLiteral("TombolTarvex"),
                               [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
-  runtime.setPictureProvider(programPicture);
-  runtime.setApplicationTitle(maker::applicationTitle());
-  runtime.setApplicationIcon(programIcon());
+  runtime.pictures().setProvider(programPicture);
+  runtime.program().setTitle(maker::applicationTitle());
+  runtime.program().setIcon(programIcon());
 }
 
 TestApplication::TestApplication(forms::Runtime& runtime)

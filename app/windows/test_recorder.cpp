@@ -17,7 +17,7 @@ void TestRecorder::keep(record::ScreeningRecord record) {
   const QString error = store_->append(record);
   if (error.isEmpty()) return;
   std::fprintf(stderr, "tintaro: %s\n", qPrintable(error));
-  runtime_.showMessage(QStringLiteral("Hasil tes ini tidak dapat disimpan ke catatan.\r\n") + error);
+  runtime_.program().showMessage(QStringLiteral("Hasil tes ini tidak dapat disimpan ke catatan.\r\n") + error);
 }
 
 }  // namespace tintaro::windows

@@ -43,18 +43,18 @@ QString menuDefinition() {
 // The menu with its real frame and buttons; every picture is a small stand-in icon.
 void hoverMenuButton(benchmark::State& state, const char* button) {
   forms::Runtime runtime;
-  runtime.registerControlKind(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
-  runtime.registerControlKind(QStringLiteral("TombolTarvex"),
+  runtime.controlKinds().add(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
+  runtime.controlKinds().add(QStringLiteral("TombolTarvex"),
                               [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
   QImage standIn(32, 32, QImage::Format_ARGB32);
   standIn.fill(QColor(0, 100, 0, 200));
-  runtime.setPictureProvider([&](const QString&) { return standIn; });
+  runtime.pictures().setProvider([&](const QString&) { return standIn; });
   const QString text = menuDefinition();
   if (text.isEmpty()) {
     state.SkipWithError("no definition file");
     return;
   }
-  runtime.addDefinition(QStringLiteral("Form1"), text);
+  runtime.definitions().add(QStringLiteral("Form1"), text);
   forms::Window& window = runtime.window(QStringLiteral("Form1"));
   window.show();
   QWidget* top = window.widget();

@@ -27,17 +27,17 @@ QString definitionFile(const QString& window) {
 
 void loadWindow(benchmark::State& state, const char* name) {
   forms::Runtime runtime;
-  runtime.registerControlKind(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
-  runtime.registerControlKind(QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
+  runtime.controlKinds().add(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
+  runtime.controlKinds().add(QStringLiteral("TombolTarvex"), [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
   QImage stand_in(380, 380, QImage::Format_RGB32);
   stand_in.fill(Qt::darkGreen);
-  runtime.setPictureProvider([&](const QString&) { return stand_in; });
+  runtime.pictures().setProvider([&](const QString&) { return stand_in; });
   const QString text = definitionFile(QString::fromLatin1(name));
   if (text.isEmpty()) {
     state.SkipWithError("no definition file");
     return;
   }
-  runtime.addDefinition(QString::fromLatin1(name), text);
+  runtime.definitions().add(QString::fromLatin1(name), text);
   forms::Window& window = runtime.window(QString::fromLatin1(name));
   for (auto _ : state) {
     window.load();
@@ -74,8 +74,8 @@ QString runtimeOnlyDefinition() {
 
 void BM_LoadStandardControls(benchmark::State& state) {
   forms::Runtime runtime;
-  runtime.registerControlKind(QStringLiteral("Plain"), [] { return std::make_unique<PlainControl>(); });
-  runtime.addDefinition(QStringLiteral("Plain"), runtimeOnlyDefinition());
+  runtime.controlKinds().add(QStringLiteral("Plain"), [] { return std::make_unique<PlainControl>(); });
+  runtime.definitions().add(QStringLiteral("Plain"), runtimeOnlyDefinition());
   forms::Window& window = runtime.window(QStringLiteral("Plain"));
   for (auto _ : state) {
     window.load();

@@ -9,11 +9,11 @@
 namespace app_test {
 
 AppDriver::AppDriver() {
-  runtime_.setMessageHook([this](const QString& text) {
+  runtime_.program().setMessageHook([this](const QString& text) {
     messages << text;
     visibleDuringMessage << visibleWindows();
   });
-  runtime_.setEndHook([this](int status) {
+  runtime_.program().setEndHook([this](int status) {
     ++endRequests;
     endStatus = status;
   });
@@ -53,7 +53,7 @@ QStringList AppDriver::visibleWindows() {
   QStringList shown;
   for (int n = 1; n <= 8; ++n) {
     const QString name = QStringLiteral("Form%1").arg(n);
-    if (forms::Window* w = runtime_.findWindow(name); w && w->isVisible()) shown << name;
+    if (forms::Window* w = runtime_.windows().find(name); w && w->isVisible()) shown << name;
   }
   return shown;
 }

@@ -37,7 +37,7 @@ class AppDriver {
 
   // The names of the windows that are visible now, in the order Form1..Form8.
   QStringList visibleWindows();
-  bool isLoaded(const QString& name) { return runtime_.findWindow(name) && runtime_.findWindow(name)->isLoaded(); }
+  bool isLoaded(const QString& name) { return runtime_.windows().find(name) && runtime_.windows().find(name)->isLoaded(); }
 
   // The frame caption of a window.
   QString caption(const QString& windowName);

@@ -42,7 +42,7 @@ TEST_P(MenuIcon, OnlyTheIconsOwnPixelsCoverTheButton) {
   AppDriver d;
   forms::Window& menu = d.window(QStringLiteral("Form1"));
   menu.show();
-  const QImage icon = d.runtime().picture(QLatin1String(GetParam().picture));
+  const QImage icon = d.runtime().pictures().picture(QLatin1String(GetParam().picture));
   ASSERT_FALSE(icon.isNull());
   const int covered = pixelsWithCover(icon);
   ASSERT_LT(covered, icon.width() * icon.height() * 9 / 10) << "the icon has too few transparent pixels to tell";

@@ -138,7 +138,7 @@ TEST_F(Gallery, DoubleClickOnTombolIsTwoClicks) {
   QTest::mouseRelease(button, Qt::LeftButton, {}, at);
   EXPECT_EQ(gallery.log().count(QStringLiteral("Tombol(2): Click")), 2) << gallery.log().join(u'\n').toStdString();
   // The mouse is free again: the next button gets its own click.
-  EXPECT_EQ(runtime.captureHolder(), nullptr);
+  EXPECT_EQ(runtime.mouse().captureHolder(), nullptr);
   QWidget* next = gallery.window().userControl(QString::fromLatin1(gallery::kTombolButtons), 3).widget();
   QTest::mouseClick(next, Qt::LeftButton, {}, at);
   EXPECT_TRUE(gallery.log().contains(QStringLiteral("Tombol(3): Click")));

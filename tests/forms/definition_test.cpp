@@ -121,15 +121,15 @@ Rule is Line in Frame
 class DefinitionTest : public ::testing::Test {
  protected:
   DefinitionTest() {
-    runtime.registerControlKind(QStringLiteral("Recorder"), [] { return std::make_unique<forms_test::RecordingControl>(); });
+    runtime.controlKinds().add(QStringLiteral("Recorder"), [] { return std::make_unique<forms_test::RecordingControl>(); });
     QImage dot(4, 4, QImage::Format_RGB32);
     dot.fill(Qt::red);
-    runtime.setPictureProvider([dot](const QString& key) { return key == u"dot" ? dot : QImage(); });
+    runtime.pictures().setProvider([dot](const QString& key) { return key == u"dot" ? dot : QImage(); });
   }
 
   // Loads `text` as window "Demo" and returns the error it raises.
   DefinitionError loadError(const QString& text) {
-    runtime.addDefinition(QStringLiteral("Demo"), text);
+    runtime.definitions().add(QStringLiteral("Demo"), text);
     try {
       runtime.window(QStringLiteral("Demo")).load();
     } catch (const DefinitionError& e) {
@@ -149,7 +149,7 @@ TEST_F(DefinitionTest, ParsingAndWritingGiveBackTheSameText) {
 
 TEST_F(DefinitionTest, ALoadedWindowWritesBackItsDefinition) {
   const QString text = QString::fromUtf8(kCanonical);
-  runtime.addDefinition(QStringLiteral("Demo"), text);
+  runtime.definitions().add(QStringLiteral("Demo"), text);
   forms::Window& demo = runtime.window(QStringLiteral("Demo"));
   EXPECT_EQ(forms::writeWindowDefinition(demo.currentDefinition()), text);
 
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DefinitionTest, AWindowWithoutDefinitionIsAnError) {
-  runtime.setDefinitionSource([](const QString&) { return QString(); });
+  runtime.definitions().setSource([](const QString&) { return QString(); });
   try {
     runtime.window(QStringLiteral("Form9")).show();
     FAIL() << "no error";
@@ -334,7 +334,7 @@ TEST_F(DefinitionTest, AFailedLoadLeavesTheWindowUnloaded) {
   loadError(QStringLiteral("window Demo\nA is Label in Demo\nB is Slider in Demo\n"));
   EXPECT_FALSE(runtime.window(QStringLiteral("Demo")).isLoaded());
   // A mended definition loads.
-  runtime.addDefinition(QStringLiteral("Demo"), QStringLiteral("window Demo\nA is Label in Demo\n"));
+  runtime.definitions().add(QStringLiteral("Demo"), QStringLiteral("window Demo\nA is Label in Demo\n"));
   EXPECT_NO_THROW(runtime.window(QStringLiteral("Demo")).label(QStringLiteral("A")));
 }
 
@@ -342,7 +342,7 @@ TEST_F(DefinitionTest, AFailedLoadLeavesTheWindowUnloaded) {
 // is read with: names in any case, words or their numbers, the reason for a refused
 // value, and a refused value changes nothing.
 TEST_F(DefinitionTest, StandardControlsTakePropertiesByNameAsDefinitionsDo) {
-  runtime.addDefinition(QStringLiteral("Demo"), QString::fromUtf8(kCanonical));
+  runtime.definitions().add(QStringLiteral("Demo"), QString::fromUtf8(kCanonical));
   forms::Window& demo = runtime.window(QStringLiteral("Demo"));
   struct Step {
     const char* control;

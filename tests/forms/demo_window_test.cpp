@@ -101,8 +101,8 @@ Notes is TextBox in Demo
 
 TEST(DemoWindow, RendersEveryKindOfControl) {
   forms::Runtime runtime;
-  runtime.registerControlKind(QStringLiteral("DemoDrawing"), [] { return std::make_unique<DemoDrawing>(); });
-  runtime.addDefinition(QStringLiteral("Demo"), QString::fromUtf8(kDemo));
+  runtime.controlKinds().add(QStringLiteral("DemoDrawing"), [] { return std::make_unique<DemoDrawing>(); });
+  runtime.definitions().add(QStringLiteral("Demo"), QString::fromUtf8(kDemo));
   forms::Window& demo = runtime.window(QStringLiteral("Demo"));
   demo.show();
   const QImage shot = demo.widget()->grab().toImage();

@@ -52,9 +52,9 @@ const char* const kOther = R"(window Other
 class HostTest : public ::testing::Test {
  protected:
   HostTest() {
-    runtime.registerControlKind(QStringLiteral("Recorder"), [] { return std::make_unique<RecordingControl>(); });
-    runtime.addDefinition(QStringLiteral("Host"), QString::fromUtf8(kHost));
-    runtime.addDefinition(QStringLiteral("Other"), QString::fromUtf8(kOther));
+    runtime.controlKinds().add(QStringLiteral("Recorder"), [] { return std::make_unique<RecordingControl>(); });
+    runtime.definitions().add(QStringLiteral("Host"), QString::fromUtf8(kHost));
+    runtime.definitions().add(QStringLiteral("Other"), QString::fromUtf8(kOther));
     window().show();
     r = window().userControl(QStringLiteral("R")).as<RecordingControl>();
     q = window().userControl(QStringLiteral("Q"), 2).as<RecordingControl>();
@@ -392,7 +392,7 @@ TEST_F(HostTest, AmbientPropertiesComeFromTheWindowAndTheControlName) {
   EXPECT_EQ(a.font.name, QStringLiteral("Tahoma"));
   EXPECT_TRUE(a.font.bold);
   EXPECT_TRUE(a.userMode);
-  runtime.setUserMode(false);
+  runtime.program().setUserMode(false);
   EXPECT_FALSE(r->ambient().userMode);
 }
 
@@ -432,11 +432,11 @@ TEST_F(HostTest, ARefreshRepaintsOnlyWhatChanged) {
 // A control asks its own window's runtime, not whichever runtime was made last.
 TEST_F(HostTest, AControlUsesTheRuntimeOfItsWindow) {
   forms::Runtime later;
-  later.setUserMode(false);
+  later.program().setUserMode(false);
   EXPECT_TRUE(r->ambient().userMode);
   r->surface().setCapture();
-  EXPECT_EQ(runtime.captureHolder(), &window().userControl(QStringLiteral("R")));
-  EXPECT_EQ(later.captureHolder(), nullptr);
+  EXPECT_EQ(runtime.mouse().captureHolder(), &window().userControl(QStringLiteral("R")));
+  EXPECT_EQ(later.mouse().captureHolder(), nullptr);
   r->surface().releaseCapture();
 }
 
@@ -451,8 +451,8 @@ TEST_F(HostTest, PropertyChangesAreAnnouncedToTheHost) {
 
 TEST_F(HostTest, AnErrorNoHandlerCatchesIsReportedAndEndsTheProgram) {
   QStringList seen;
-  runtime.setMessageHook([&](const QString& text) { seen << text; });
-  runtime.setEndHook([&](int status) { seen << QStringLiteral("end %1").arg(status); });
+  runtime.program().setMessageHook([&](const QString& text) { seen << text; });
+  runtime.program().setEndHook([&](int status) { seen << QStringLiteral("end %1").arg(status); });
   window().on(QStringLiteral("R"), QStringLiteral("Click"),
               [] { throw forms::ControlError(1000, QStringLiteral("Resource ID not found")); });
   click(QPoint(150, 150));

@@ -96,9 +96,9 @@ Clock is Timer in Test
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
-    runtime.registerControlKind(QStringLiteral("Recorder"), [] { return std::make_unique<forms_test::RecordingControl>(); });
-    runtime.addDefinition(QStringLiteral("Menu"), QString::fromUtf8(kMenu));
-    runtime.addDefinition(QStringLiteral("Test"), QString::fromUtf8(kTest));
+    runtime.controlKinds().add(QStringLiteral("Recorder"), [] { return std::make_unique<forms_test::RecordingControl>(); });
+    runtime.definitions().add(QStringLiteral("Menu"), QString::fromUtf8(kMenu));
+    runtime.definitions().add(QStringLiteral("Test"), QString::fromUtf8(kTest));
     runtime.window(QStringLiteral("Test")).onLoad([this] { ++loads; });
   }
   ~WindowTest() override { deleteUnloaded(); }
@@ -207,7 +207,7 @@ TEST_F(WindowTest, AWindowKeptOutOfTheTaskbarHasNoEntryEvenWithoutOwner) {
 }
 
 TEST_F(WindowTest, TheMessageBoxBlocksItsHandlerUntilItIsClosed) {
-  runtime.setApplicationTitle(QStringLiteral("Tintaro"));
+  runtime.program().setTitle(QStringLiteral("Tintaro"));
   QStringList order;
   QString text, title;
   bool hasIcon = true;
@@ -222,7 +222,7 @@ TEST_F(WindowTest, TheMessageBoxBlocksItsHandlerUntilItIsClosed) {
     order << QStringLiteral("closing");
     box->button(QMessageBox::Ok)->click();
   });
-  runtime.showMessage(QStringLiteral("Anda Normal\r\nSelamat"));
+  runtime.program().showMessage(QStringLiteral("Anda Normal\r\nSelamat"));
   order << QStringLiteral("returned");
   EXPECT_EQ(order, QStringList({QStringLiteral("closing"), QStringLiteral("returned")}));
   EXPECT_EQ(text, QStringLiteral("Anda Normal\nSelamat"));
@@ -244,10 +244,10 @@ TEST_F(WindowTest, ACloseRequestRunsTheHandlerAndLeavesTheWindowAsItIs) {
 
 TEST_F(WindowTest, HooksTakeTheMessageAndTheEndOfTheProgram) {
   QStringList seen;
-  runtime.setMessageHook([&](const QString& t) { seen << t; });
-  runtime.setEndHook([&](int status) { seen << QStringLiteral("end %1").arg(status); });
-  runtime.showMessage(QStringLiteral("hello"));
-  runtime.end();
+  runtime.program().setMessageHook([&](const QString& t) { seen << t; });
+  runtime.program().setEndHook([&](int status) { seen << QStringLiteral("end %1").arg(status); });
+  runtime.program().showMessage(QStringLiteral("hello"));
+  runtime.program().end();
   EXPECT_EQ(seen, QStringList({QStringLiteral("hello"), QStringLiteral("end 0")}));
 }
 

@@ -48,8 +48,8 @@ T is TombolTarvex in Buttons
 class ButtonOnWindow : public testing::Test {
  protected:
   ButtonOnWindow() {
-    runtime.registerControlKind(QStringLiteral("TombolTarvex"), [] { return std::make_unique<TombolTarvex>(); });
-    runtime.addDefinition(QStringLiteral("Buttons"), QString::fromUtf8(kWindow));
+    runtime.controlKinds().add(QStringLiteral("TombolTarvex"), [] { return std::make_unique<TombolTarvex>(); });
+    runtime.definitions().add(QStringLiteral("Buttons"), QString::fromUtf8(kWindow));
     window().show();
     k = window().userControl(QStringLiteral("K")).as<TombolTarvex>();
     t = window().userControl(QStringLiteral("T")).as<TombolTarvex>();

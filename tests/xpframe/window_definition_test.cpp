@@ -32,8 +32,8 @@ XPFrame1 is XPFrame in Form1
 class FrameOnWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    runtime.registerControlKind("XPFrame", [] { return std::make_unique<xpframe::XPFrame>(); });
-    runtime.addDefinition("Form1", QString::fromUtf8(kMenu));
+    runtime.controlKinds().add("XPFrame", [] { return std::make_unique<xpframe::XPFrame>(); });
+    runtime.definitions().add("Form1", QString::fromUtf8(kMenu));
     runtime.window("Form1").load();
     host = dynamic_cast<forms::UserControlHost*>(runtime.window("Form1").findControl("XPFrame1"));
     ASSERT_NE(host, nullptr);
@@ -71,8 +71,8 @@ TEST(FrameDefinition, UnknownOrMistypedSettingsStopTheLoad) {
   struct Case { const char* line; };
   for (const Case c : {Case{"  Captoin: \"x\""}, Case{"  HeaderAngle: \"tegak\""}, Case{"  HeaderAngle: 70000"}}) {
     forms::Runtime runtime;
-    runtime.registerControlKind("XPFrame", [] { return std::make_unique<xpframe::XPFrame>(); });
-    runtime.addDefinition("Form9", QStringLiteral("window Form9\nXPFrame1 is XPFrame in Form9\n  Width: 900\n  Height: 600\n") +
+    runtime.controlKinds().add("XPFrame", [] { return std::make_unique<xpframe::XPFrame>(); });
+    runtime.definitions().add("Form9", QStringLiteral("window Form9\nXPFrame1 is XPFrame in Form9\n  Width: 900\n  Height: 600\n") +
                                        QString::fromLatin1(c.line) + "\n");
     EXPECT_THROW(runtime.window("Form9").load(), forms::DefinitionError) << c.line;
   }

@@ -45,17 +45,17 @@ QString describe(const QString& event, const forms::EventArgs& args) {
 }  // namespace
 
 ControlGallery::ControlGallery(forms::Runtime& runtime) : runtime_(runtime) {
-  runtime.registerControlKind(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
-  runtime.registerControlKind(QStringLiteral("TombolTarvex"),
+  runtime.controlKinds().add(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
+  runtime.controlKinds().add(QStringLiteral("TombolTarvex"),
                               [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });
-  runtime.registerControlKind(QStringLiteral("Tombol"), [] { return std::make_unique<tombol::Tombol>(); });
-  runtime.setPictureProvider([](const QString& key) {
+  runtime.controlKinds().add(QStringLiteral("Tombol"), [] { return std::make_unique<tombol::Tombol>(); });
+  runtime.pictures().setProvider([](const QString& key) {
     return key == QLatin1String(kPictureKey) ? galleryPicture() : QImage();
   });
-  runtime.setDefinitionSource([](const QString& name) {
+  runtime.definitions().setSource([](const QString& name) {
     return name.compare(QLatin1String(kWindowName), Qt::CaseInsensitive) == 0 ? galleryDefinition() : QString();
   });
-  runtime.setApplicationTitle(QStringLiteral("Control gallery"));
+  runtime.program().setTitle(QStringLiteral("Control gallery"));
   window().onLoad([this] { nameForScreenReaders(); });
   subscribe(kTarvexButtons);
   subscribe(kTombolButtons);

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-CheckBox::CheckBox(Window& window, Control* parent, QString name, int index)
+CheckBox::CheckBox(ControlWindow& window, Control* parent, QString name, int index)
     : ToggleButton(window, parent, std::move(name), index,
                    [](QWidget* container) -> QAbstractButton* { return new QCheckBox(container); }) {}
 

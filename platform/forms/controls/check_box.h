@@ -9,7 +9,7 @@ namespace forms {
 
 class CheckBox : public ToggleButton {
  public:
-  CheckBox(Window& window, Control* parent, QString name, int index);
+  CheckBox(ControlWindow& window, Control* parent, QString name, int index);
   QString kind() const override { return QStringLiteral("CheckBox"); }
 
   int value() const;  // 0 or 1

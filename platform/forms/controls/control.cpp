@@ -7,8 +7,10 @@
 #include <limits>
 
 #include "platform/forms/definition/definition.h"
-#include "platform/forms/runtime/runtime.h"
-#include "platform/forms/window/window.h"
+#include "platform/forms/controls/control_window.h"
+#include "platform/forms/program/error_funnel.h"
+#include "platform/forms/program/program_services.h"
+#include "platform/forms/usercontrol/control_surface.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/surface.h"
 
@@ -35,7 +37,7 @@ const PropertyTable<Control>& extenderProperties() {
 
 }  // namespace
 
-Control::Control(Window& window, Control* parent, QString name, int index)
+Control::Control(ControlWindow& window, Control* parent, QString name, int index)
     : window_(&window), parent_(parent), name_(std::move(name)), index_(index) {}
 
 Control::~Control() = default;
@@ -108,8 +110,7 @@ void Control::raiseEvent(const QString& event) {
 // Events of the standard controls come from Qt's signals and events; an error thrown
 // by a handler must not run into Qt's event loop.
 void Control::raiseEvent(const QString& event, QVariantList& args) {
-  Runtime& runtime = window_->runtime();
-  runtime.guarded([&] { window_->dispatch(name_, index_, event, args); });
+  window_->services().errors.guarded([&] { window_->dispatch(name_, index_, event, args); });
 }
 
 }  // namespace forms

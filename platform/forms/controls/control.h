@@ -17,7 +17,7 @@ class QWidget;
 
 namespace forms {
 
-class Window;
+class ControlWindow;
 
 class Control {
  public:
@@ -32,7 +32,7 @@ class Control {
   // "Label", "TextBox", "CheckBox", "OptionButton", "PictureBox", "Image", "Shape",
   // "Line", or the class name of a hosted user control.
   virtual QString kind() const = 0;
-  Window& window() const { return *window_; }
+  ControlWindow& window() const { return *window_; }
   Control* parent() const { return parent_; }  // nullptr: placed on the window itself
   // The widget that shows the control (its container widget for children).
   virtual QWidget* widget() const = 0;
@@ -67,7 +67,7 @@ class Control {
 
  protected:
   friend class WindowBuilder;  // places each control once it is made
-  Control(Window& window, Control* parent, QString name, int index);
+  Control(ControlWindow& window, Control* parent, QString name, int index);
 
   // The kind's own properties (after the extender ones), in writing order.
   virtual const PropertyTable<Control>& ownProperties() const;
@@ -83,7 +83,7 @@ class Control {
   void raiseEvent(const QString& event, QVariantList& args);
 
  private:
-  Window* window_;
+  ControlWindow* window_;
   Control* parent_;
   QString name_;
   int index_;

@@ -5,7 +5,9 @@
 #include <QWidget>
 
 #include "platform/forms/definition/definition.h"
-#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/controls/control_window.h"
+#include "platform/forms/program/picture_store.h"
+#include "platform/forms/program/program_services.h"
 
 namespace forms {
 
@@ -32,7 +34,7 @@ class ImageControl::Widget : public QWidget {
   ImageControl& owner_;
 };
 
-ImageControl::ImageControl(Window& window, Control* parent, QString name, int index)
+ImageControl::ImageControl(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index), widget_(new Widget(*this, containerWidget())) {}
 
 ImageControl::~ImageControl() = default;
@@ -55,7 +57,7 @@ void ImageControl::setPicture(const gdi::Picture& picture) {
 }
 
 void ImageControl::setPictureKey(const QString& key) {
-  setPicture(key.isEmpty() ? QImage() : window().runtime().picture(key));
+  setPicture(key.isEmpty() ? QImage() : window().services().pictures.picture(key));
   pictureKey_ = key;
 }
 

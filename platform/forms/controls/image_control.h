@@ -13,7 +13,7 @@ namespace forms {
 
 class ImageControl : public Control {
  public:
-  ImageControl(Window& window, Control* parent, QString name, int index);
+  ImageControl(ControlWindow& window, Control* parent, QString name, int index);
   ~ImageControl() override;
   QString kind() const override { return QStringLiteral("Image"); }
   QWidget* widget() const override;
@@ -25,7 +25,7 @@ class ImageControl : public Control {
   void setPicture(const gdi::Picture& picture);
   // The key the picture came from (definitions), empty when code set it.
   const QString& pictureKey() const { return pictureKey_; }
-  void setPictureKey(const QString& key);  // resolves through the runtime's provider
+  void setPictureKey(const QString& key);  // resolves through the program's pictures
 
   bool stretch() const { return stretch_; }
   void setStretch(bool stretch);

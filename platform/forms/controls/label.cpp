@@ -21,7 +21,7 @@ class ClickableLabel : public QLabel {
 };
 }  // namespace
 
-Label::Label(Window& window, Control* parent, QString name, int index)
+Label::Label(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index) {
   auto* label = new ClickableLabel(containerWidget());
   label->clicked = [this] { raiseEvent(QStringLiteral("Click")); };

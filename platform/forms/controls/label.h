@@ -18,7 +18,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 class Label : public Control {
  public:
-  Label(Window& window, Control* parent, QString name, int index);
+  Label(ControlWindow& window, Control* parent, QString name, int index);
   ~Label() override;
   QString kind() const override { return QStringLiteral("Label"); }
   QWidget* widget() const override;

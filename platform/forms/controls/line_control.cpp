@@ -30,7 +30,7 @@ class LineControl::Widget : public QWidget {
   LineControl& owner_;
 };
 
-LineControl::LineControl(Window& window, Control* parent, QString name, int index)
+LineControl::LineControl(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index), widget_(new Widget(*this, containerWidget())) {}
 
 LineControl::~LineControl() = default;

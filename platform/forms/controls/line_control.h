@@ -10,7 +10,7 @@ namespace forms {
 
 class LineControl : public Control {
  public:
-  LineControl(Window& window, Control* parent, QString name, int index);
+  LineControl(ControlWindow& window, Control* parent, QString name, int index);
   ~LineControl() override;
   QString kind() const override { return QStringLiteral("Line"); }
   QWidget* widget() const override;

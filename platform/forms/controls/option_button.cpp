@@ -4,7 +4,7 @@
 
 namespace forms {
 
-OptionButton::OptionButton(Window& window, Control* parent, QString name, int index)
+OptionButton::OptionButton(ControlWindow& window, Control* parent, QString name, int index)
     : ToggleButton(window, parent, std::move(name), index,
                    [](QWidget* container) -> QAbstractButton* { return new QRadioButton(container); }) {
   // Qt groups auto-exclusive buttons by their parent widget, which is the container:

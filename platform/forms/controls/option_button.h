@@ -10,7 +10,7 @@ namespace forms {
 
 class OptionButton : public ToggleButton {
  public:
-  OptionButton(Window& window, Control* parent, QString name, int index);
+  OptionButton(ControlWindow& window, Control* parent, QString name, int index);
   QString kind() const override { return QStringLiteral("OptionButton"); }
 
   bool value() const;

@@ -34,7 +34,7 @@ class PictureBox::Widget : public QWidget {
   PictureBox& owner_;
 };
 
-PictureBox::PictureBox(Window& window, Control* parent, QString name, int index)
+PictureBox::PictureBox(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index), widget_(new Widget(*this, containerWidget())) {}
 
 PictureBox::~PictureBox() = default;

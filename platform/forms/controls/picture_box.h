@@ -10,7 +10,7 @@ namespace forms {
 
 class PictureBox : public Control {
  public:
-  PictureBox(Window& window, Control* parent, QString name, int index);
+  PictureBox(ControlWindow& window, Control* parent, QString name, int index);
   ~PictureBox() override;
   QString kind() const override { return QStringLiteral("PictureBox"); }
   QWidget* widget() const override;

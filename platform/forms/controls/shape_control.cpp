@@ -28,7 +28,7 @@ class ShapeControl::Widget : public QWidget {
   ShapeControl& owner_;
 };
 
-ShapeControl::ShapeControl(Window& window, Control* parent, QString name, int index)
+ShapeControl::ShapeControl(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index), widget_(new Widget(*this, containerWidget())) {}
 
 ShapeControl::~ShapeControl() = default;

@@ -10,7 +10,7 @@ namespace forms {
 
 class ShapeControl : public Control {
  public:
-  ShapeControl(Window& window, Control* parent, QString name, int index);
+  ShapeControl(ControlWindow& window, Control* parent, QString name, int index);
   ~ShapeControl() override;
   QString kind() const override { return QStringLiteral("Shape"); }
   QWidget* widget() const override;

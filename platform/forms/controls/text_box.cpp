@@ -7,7 +7,7 @@
 
 namespace forms {
 
-TextBox::TextBox(Window& window, Control* parent, QString name, int index)
+TextBox::TextBox(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index) {
   buildWidget();
 }

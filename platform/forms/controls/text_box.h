@@ -21,7 +21,7 @@ enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
 class TextBox : public Control {
  public:
-  TextBox(Window& window, Control* parent, QString name, int index);
+  TextBox(ControlWindow& window, Control* parent, QString name, int index);
   ~TextBox() override;
   QString kind() const override { return QStringLiteral("TextBox"); }
   QWidget* widget() const override;

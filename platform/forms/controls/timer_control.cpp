@@ -5,7 +5,7 @@
 
 namespace forms {
 
-TimerControl::TimerControl(Window& window, Control* parent, QString name, int index)
+TimerControl::TimerControl(ControlWindow& window, Control* parent, QString name, int index)
     : Control(window, parent, std::move(name), index),
       placeholder_(new QWidget(containerWidget())),
       timer_(new QTimer(placeholder_)) {

@@ -11,7 +11,7 @@ namespace forms {
 
 class TimerControl : public Control {
  public:
-  TimerControl(Window& window, Control* parent, QString name, int index);
+  TimerControl(ControlWindow& window, Control* parent, QString name, int index);
   ~TimerControl() override;
   QString kind() const override { return QStringLiteral("Timer"); }
   QWidget* widget() const override;

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-ToggleButton::ToggleButton(Window& window, Control* parent, QString name, int index,
+ToggleButton::ToggleButton(ControlWindow& window, Control* parent, QString name, int index,
                            QAbstractButton* (*makeButton)(QWidget* container))
     : Control(window, parent, std::move(name), index), button_(makeButton(containerWidget())) {
   QObject::connect(button_, &QAbstractButton::clicked, button_, [this] { raiseEvent(QStringLiteral("Click")); });

@@ -31,7 +31,7 @@ class ToggleButton : public Control {
 
  protected:
   // `makeButton` makes the Qt button in the given container widget.
-  ToggleButton(Window& window, Control* parent, QString name, int index,
+  ToggleButton(ControlWindow& window, Control* parent, QString name, int index,
                QAbstractButton* (*makeButton)(QWidget* container));
   QAbstractButton* button() const { return button_; }
 

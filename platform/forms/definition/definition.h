@@ -16,23 +16,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/forms/definition/definition_value.h"
 #include "platform/forms/definition/property_bag.h"
 
 namespace forms {
-
-// A picture named in a definition by its key; the runtime resolves the key through the
-// picture provider that the program registers (Runtime::setPictureProvider).
-struct PictureKey {
-  QString key;
-  friend bool operator==(const PictureKey&, const PictureKey&) = default;
-};
-
-// An enumeration value written as a bare word (e.g. `Alignment: center`); the control
-// kind that owns the property says which words it takes.
-struct EnumWord {
-  QString word;
-  friend bool operator==(const EnumWord&, const EnumWord&) = default;
-};
 
 class DefinitionError : public std::runtime_error {
  public:

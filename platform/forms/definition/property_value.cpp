@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/forms/definition/definition.h"
+#include "platform/forms/definition/definition_value.h"
 #include "platform/gdi/surface.h"
 
 namespace forms {

@@ -6,6 +6,7 @@
 
 #include "platform/forms/hosting/user_control_widget.h"
 #include "platform/forms/input/mouse_input.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace forms {
 
@@ -13,7 +14,7 @@ namespace {
 
 class UserControlAccessible : public QAccessibleWidget {
  public:
-  explicit UserControlAccessible(UserControlHost::Widget* widget) : QAccessibleWidget(widget) {}
+  explicit UserControlAccessible(UserControlWidget* widget) : QAccessibleWidget(widget) {}
 
   QAccessible::Role role() const override {
     switch (description().role) {
@@ -41,7 +42,7 @@ class UserControlAccessible : public QAccessibleWidget {
     s.checkable = d.checkable;
     s.checked = d.checked;
     // A disabled surface takes no input even where its widget is enabled.
-    const UserControlHost* host = hostWidget()->host;
+    const WidgetHost* host = hostWidget()->host;
     if (host && !host->enabled()) s.disabled = true;
     return s;
   }
@@ -64,24 +65,24 @@ class UserControlAccessible : public QAccessibleWidget {
   }
 
  private:
-  UserControlHost::Widget* hostWidget() const { return static_cast<UserControlHost::Widget*>(widget()); }
+  UserControlWidget* hostWidget() const { return static_cast<UserControlWidget*>(widget()); }
 
   void clickAtCentre() {
-    QPointer<UserControlHost::Widget> target = hostWidget();
+    QPointer<UserControlWidget> target = hostWidget();
     if (!target->isEnabled() || state().disabled) return;
     // The press of a real click gives the focus before the control sees it.
     if (target->focusPolicy() & Qt::ClickFocus) target->setFocus(Qt::MouseFocusReason);
     const QPointF at = QRectF(target->rect()).center();
     const QPointF global = target->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    MouseInput::press(*target, press);
-    if (!target) return;  // the press took the control away
+    if (target->host) target->host->mouse().press(*target->host, press);
+    if (!target || !target->host) return;  // the press took the control away
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    MouseInput::release(*target, release);
+    target->host->mouse().release(*target->host, release);
   }
 
   AccessibleDescription description() const {
-    const UserControlHost* host = hostWidget()->host;
+    const WidgetHost* host = hostWidget()->host;
     if (!host) return {};
     return host->control().accessibleDescription();
   }
@@ -89,7 +90,7 @@ class UserControlAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
   if (className != QLatin1String("QWidget")) return nullptr;
-  if (auto* w = dynamic_cast<UserControlHost::Widget*>(object)) return new UserControlAccessible(w);
+  if (auto* w = dynamic_cast<UserControlWidget*>(object)) return new UserControlAccessible(w);
   return nullptr;
 }
 

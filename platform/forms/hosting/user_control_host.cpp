@@ -4,11 +4,13 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "platform/forms/controls/control_window.h"
+#include "platform/forms/hosting/user_control_widget.h"
 #include "platform/forms/input/drag_and_drop.h"
 #include "platform/forms/input/mouse_input.h"
-#include "platform/forms/runtime/runtime.h"
-#include "platform/forms/hosting/user_control_widget.h"
-#include "platform/forms/window/window.h"
+#include "platform/forms/program/error_funnel.h"
+#include "platform/forms/program/program.h"
+#include "platform/forms/program/program_services.h"
 
 #include <algorithm>
 
@@ -20,10 +22,10 @@ bool UserControlHost::isExtenderKey(const QString& key) {
   return false;
 }
 
-UserControlHost::UserControlHost(Window& window, Control* parent, QString name, int index,
+UserControlHost::UserControlHost(ControlWindow& window, Control* parent, QString name, int index,
                                  std::unique_ptr<UserControl> control)
     : Control(window, parent, std::move(name), index), control_(std::move(control)) {
-  widget_ = new Widget(this, containerWidget());
+  widget_ = new UserControlWidget(this, containerWidget());
   control_->setSite(this);
   control_->created();
 }
@@ -37,11 +39,16 @@ UserControlHost::~UserControlHost() {
 void UserControlHost::detach() {
   if (detached_) return;
   detached_ = true;
-  runtime().mouseInput().releaseCaptureOf(this);
+  mouse().releaseCaptureOf(this);
   if (widget_) widget_->host = nullptr;
 }
 
 QWidget* UserControlHost::widget() const { return widget_; }
+QWidget* UserControlHost::targetWidget() const { return widget_; }
+
+bool UserControlHost::takesInput() const { return live() && control_->surface().enabled(); }
+
+bool UserControlHost::hitsControl(QPoint local) const { return widget_ && widget_->hitsControl(local); }
 
 void UserControlHost::loadFrom(const PropertyBag& bag) {
   control_->readProperties(bag);
@@ -112,7 +119,7 @@ AmbientProperties UserControlHost::ambient() const {
   AmbientProperties a;
   a.displayName = displayName();
   a.font = window().ambientFont();
-  a.userMode = runtime().userMode();
+  a.userMode = services().program.userMode();
   return a;
 }
 
@@ -135,21 +142,23 @@ void UserControlHost::windowRegionChanged(bool redraw) {
   if (redraw) widget_->update();
 }
 
-Runtime& UserControlHost::runtime() const { return window().runtime(); }
+const ProgramServices& UserControlHost::services() const { return window().services(); }
+ErrorFunnel& UserControlHost::errors() const { return services().errors; }
+MouseInput& UserControlHost::mouse() const { return services().mouse; }
 
 void UserControlHost::setCapture() {
-  if (!detached_) runtime().mouseInput().setCaptureHolder(this);
+  if (!detached_) mouse().setCaptureHolder(this);
 }
 
 void UserControlHost::releaseCapture() {
   // ReleaseCapture frees the mouse whichever window holds it.
-  runtime().mouseInput().setCaptureHolder(nullptr);
+  mouse().setCaptureHolder(nullptr);
 }
 
-bool UserControlHost::hasCapture() const { return runtime().mouseInput().captureHolder() == this; }
+bool UserControlHost::hasCapture() const { return mouse().captureHolder() == this; }
 
 gdi::Point UserControlHost::cursorPosScreen() const {
-  const QPoint p = runtime().mouseInput().cursorPos();
+  const QPoint p = mouse().cursorPos();
   return {p.x(), p.y()};
 }
 
@@ -205,7 +214,7 @@ void UserControlHost::enabledChanged() {
     // The window's focus widget, not hasFocus(): an inactive window still remembers
     // which control has its focus and would give the keys back to this one.
     if (widget_->window()->focusWidget() == widget_) widget_->clearFocus();
-    runtime().mouseInput().releaseCaptureOf(this);
+    mouse().releaseCaptureOf(this);
   }
 }
 
@@ -219,8 +228,8 @@ void UserControlHost::accessKeysChanged() {
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key.toUpper()), widget_);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, widget_, [this] {
-      if (!detached_ && loaded_ && control_->surface().enabled())
-        runtime().guarded([&] { control_->accessKeyPressed(); });
+      if (takesInput())
+        errors().guarded([&] { control_->accessKeyPressed(); });
     });
     accessShortcuts_.push_back(shortcut);
   }
@@ -229,7 +238,7 @@ void UserControlHost::accessKeysChanged() {
 // The widget under the pointer is this control's own (its mask and the see-through
 // holes decide, as they decide where mouse input goes).
 bool UserControlHost::cursorOverControl(const ControlSurface&) const {
-  return runtime().mouseInput().cursorOverControl(*this);
+  return mouse().cursorOverControl(*this);
 }
 
 // The container's device context carries its own colours: a hosted control's surface

@@ -20,23 +20,25 @@
 #include <vector>
 
 #include "platform/forms/controls/control.h"
+#include "platform/forms/hosting/widget_host.h"
 #include "platform/forms/usercontrol/user_control.h"
 
 namespace forms {
 
-class Runtime;
+struct ProgramServices;
+class UserControlWidget;
 
-class UserControlHost : public Control, public ControlSite {
+class UserControlHost : public Control, public ControlSite, public WidgetHost {
  public:
   // Takes ownership of `control`.
-  UserControlHost(Window& window, Control* parent, QString name, int index, std::unique_ptr<UserControl> control);
+  UserControlHost(ControlWindow& window, Control* parent, QString name, int index, std::unique_ptr<UserControl> control);
   ~UserControlHost() override;
 
   QString kind() const override { return control_->className(); }
   QWidget* widget() const override;
 
-  UserControl& control() { return *control_; }
-  const UserControl& control() const { return *control_; }
+  UserControl& control() override { return *control_; }
+  const UserControl& control() const override { return *control_; }
   // The hosted control as its own class, e.g. host.as<TombolTarvex>(); nullptr for another class.
   template <class T>
   T* as() { return dynamic_cast<T*>(control_.get()); }
@@ -44,7 +46,7 @@ class UserControlHost : public Control, public ControlSite {
   // Size changes go to the surface (and so to the control's resized()).
   void resize(int widthTwips, int heightTwips) override;
   // Enabled is the control's own property ("Enabled") when it has one, else the surface's.
-  bool enabled() const override;
+  bool enabled() const override;  // also what screen readers are told
   void setEnabled(bool enabled) override;
 
   // Properties by name: extender ones here, the rest through the control.
@@ -92,17 +94,22 @@ class UserControlHost : public Control, public ControlSite {
   // After an unload: the control gets no more input or notifications, even while the
   // handler that unloaded the window is still running.
   void detach();
-  bool detached() const { return detached_; }
+  bool detached() const override { return detached_; }
 
-  class Widget;  // the child widget (user_control_widget.cpp)
+  // --- MouseTarget and WidgetHost: what the mouse and the widget ask -------------------
+  QWidget* targetWidget() const override;
+  bool takesInput() const override;
+  bool hitsControl(QPoint local) const override;
+  bool live() const override { return loaded_ && !detached_; }
+  ErrorFunnel& errors() const override;
+  MouseInput& mouse() const override;
+  void widgetDestroyed() override { widget_ = nullptr; }
 
  private:
-  friend class Widget;
-  friend class MouseInput;  // delivers the mouse to the control
-  Runtime& runtime() const;  // the runtime of the control's window
+  const ProgramServices& services() const;  // those of the control's window
 
   std::unique_ptr<UserControl> control_;
-  Widget* widget_;
+  UserControlWidget* widget_;
   std::vector<QPointer<QShortcut>> accessShortcuts_;  // owned by the widget, which may go first
   bool loaded_ = false;
   bool detached_ = false;

@@ -9,61 +9,30 @@
 #include <QPainter>
 
 #include "platform/forms/input/drag_and_drop.h"
+#include "platform/forms/input/input_codes.h"
 #include "platform/forms/input/mouse_input.h"
-#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/program/error_funnel.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace forms {
 
-namespace {
-
-// Qt's key to the desktop's virtual-key code that key handlers receive.
-short keyCode(const QKeyEvent& e) {
-  const int k = e.key();
-  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Space) return short(k);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return short(0x70 + (k - Qt::Key_F1));
-  switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
-UserControlHost::Widget::Widget(UserControlHost* owner, QWidget* parent) : QWidget(parent), host(owner) {
+UserControlWidget::UserControlWidget(WidgetHost* owner, QWidget* parent) : QWidget(parent), host(owner) {
   setMouseTracking(true);  // moves without a button pressed reach the control too
   setFocusPolicy(Qt::StrongFocus);
   setAcceptDrops(true);  // the control hears of drags over it and decides
 }
 
-UserControlHost::Widget::~Widget() {
-  if (host) host->widget_ = nullptr;
+UserControlWidget::~UserControlWidget() {
+  if (host) host->widgetDestroyed();
 }
 
-UserControl* UserControlHost::Widget::control() const { return host ? host->control_.get() : nullptr; }
+UserControl* UserControlWidget::control() const { return host ? &host->control() : nullptr; }
 
-bool UserControlHost::Widget::acceptsInput() const {
-  return host && !host->detached_ && host->loaded_ && host->control_->surface().enabled();
+bool UserControlWidget::acceptsInput() const {
+  return host && host->takesInput();
 }
 
-void UserControlHost::Widget::applyRegion(const std::optional<gdi::Region>& region) {
+void UserControlWidget::applyRegion(const std::optional<gdi::Region>& region) {
   region_ = region;
   regionEmpty_ = region && region->isEmpty();
   // An empty region shows nothing and takes no mouse input; Qt has no empty mask
@@ -75,7 +44,7 @@ void UserControlHost::Widget::applyRegion(const std::optional<gdi::Region>& regi
 
 // The widget mask is the window region less the see-through holes: Qt then both
 // clips the painting to it and sends the mouse outside it to what lies below.
-void UserControlHost::Widget::updateMask() {
+void UserControlWidget::updateMask() {
   QRegion shape = region_ && !region_->isEmpty() ? region_->toQRegion() : QRegion();
   if (!seeThroughHoles_.isEmpty()) shape = (shape.isEmpty() ? QRegion(rect()) : shape) - seeThroughHoles_;
   if (shape.isEmpty())
@@ -84,8 +53,8 @@ void UserControlHost::Widget::updateMask() {
     setMask(shape);
 }
 
-bool UserControlHost::Widget::updateSeeThrough() {
-  const ControlSurface& s = host->control_->surface();
+bool UserControlWidget::updateSeeThrough() {
+  const ControlSurface& s = host->control().surface();
   const bool active = s.backStyle() == BackStyle::Transparent && s.maskPicture();
   const void* source = active ? static_cast<const void*>(s.maskPicture()->data()) : nullptr;
   const QSize size = active ? QSize(s.maskPicture()->width(), s.maskPicture()->height()) : QSize();
@@ -115,25 +84,25 @@ bool UserControlHost::Widget::updateSeeThrough() {
   return mask() != before;
 }
 
-bool UserControlHost::Widget::hitsControl(QPoint local) const {
+bool UserControlWidget::hitsControl(QPoint local) const {
   if (!rect().contains(local) || regionEmpty_) return false;
   return mask().isEmpty() || mask().contains(local);
 }
 
 // Every delivery to the control goes through here; an error the control or a window
 // handler throws is reported instead of running into Qt's event loop.
-bool UserControlHost::Widget::event(QEvent* e) {
+bool UserControlWidget::event(QEvent* e) {
   if (!host) return QWidget::event(e);  // nothing reaches the control any more
   bool handled = false;
-  host->runtime().guarded([&] { handled = QWidget::event(e); });
+  host->errors().guarded([&] { handled = QWidget::event(e); });
   return handled;
 }
 
 // Shows what the control drew since it was last shown: only the pixels that changed,
 // or the whole widget when the see-through holes changed with them.
-void UserControlHost::Widget::showChanges() {
+void UserControlWidget::showChanges() {
   const bool holesChanged = updateSeeThrough();
-  const QRect changed = host->control_->surface().updateShownImage();
+  const QRect changed = host->control().surface().updateShownImage();
   if (holesChanged)
     update();
   else if (!changed.isEmpty())
@@ -141,9 +110,9 @@ void UserControlHost::Widget::showChanges() {
 }
 
 // The shown image is the truth; a paint copies only the part asked for.
-void UserControlHost::Widget::paintEvent(QPaintEvent* e) {
+void UserControlWidget::paintEvent(QPaintEvent* e) {
   if (!host || regionEmpty_) return;
-  ControlSurface& surface = host->control_->surface();
+  ControlSurface& surface = host->control().surface();
   // What the control drew without asking to be shown (a frame drawn on a resize)
   // shows in the painted part too.
   surface.updateShownImage(e->rect());
@@ -159,12 +128,20 @@ void UserControlHost::Widget::paintEvent(QPaintEvent* e) {
 }
 
 // The mouse takes its own path to the control (mouse_input.h).
-void UserControlHost::Widget::mousePressEvent(QMouseEvent* e) { MouseInput::press(*this, *e); }
-void UserControlHost::Widget::mouseDoubleClickEvent(QMouseEvent* e) { MouseInput::doubleClick(*this, *e); }
-void UserControlHost::Widget::mouseReleaseEvent(QMouseEvent* e) { MouseInput::release(*this, *e); }
-void UserControlHost::Widget::mouseMoveEvent(QMouseEvent* e) { MouseInput::move(*this, *e); }
+void UserControlWidget::mousePressEvent(QMouseEvent* e) {
+  if (host) host->mouse().press(*host, *e);
+}
+void UserControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (host) host->mouse().doubleClick(*host, *e);
+}
+void UserControlWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (host) host->mouse().release(*host, *e);
+}
+void UserControlWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (host) host->mouse().move(*host, *e);
+}
 
-void UserControlHost::Widget::keyPressEvent(QKeyEvent* e) {
+void UserControlWidget::keyPressEvent(QKeyEvent* e) {
   if (!acceptsInput()) return;
   short code = keyCode(*e);
   short shiftState = shiftCode(e->modifiers());
@@ -175,51 +152,31 @@ void UserControlHost::Widget::keyPressEvent(QKeyEvent* e) {
   control()->keyPress(ascii);
 }
 
-void UserControlHost::Widget::keyReleaseEvent(QKeyEvent* e) {
+void UserControlWidget::keyReleaseEvent(QKeyEvent* e) {
   if (!acceptsInput() || e->isAutoRepeat()) return;
   short code = keyCode(*e);
   short shiftState = shiftCode(e->modifiers());
   control()->keyUp(code, shiftState);
 }
 
-void UserControlHost::Widget::focusInEvent(QFocusEvent* e) {
+void UserControlWidget::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   if (acceptsInput()) control()->gotFocus();
 }
 
-void UserControlHost::Widget::focusOutEvent(QFocusEvent* e) {
+void UserControlWidget::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  if (host && !host->detached_ && host->loaded_) control()->lostFocus();
+  if (host && host->live()) control()->lostFocus();
 }
 
-void UserControlHost::Widget::showEvent(QShowEvent* e) {
+void UserControlWidget::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (host && !host->detached_ && host->loaded_) host->control_->shown();
+  if (host && host->live()) host->control().shown();
 }
 
 // --- drag and drop as a target ------------------------------------------------------------
 
-// What the control hears of a drag over it or a drop: the data, the effects the source
-// allows, the buttons and keys held, and where. The control may change them.
-struct DropArguments {
-  QVariant data;
-  std::int32_t effect;
-  short button;
-  short shiftState;
-  float x;
-  float y;
-};
-
-DropArguments dropArgumentsOf(const QDropEvent& e) {
-  return {QVariant::fromValue(const_cast<QMimeData*>(e.mimeData())),
-          dropEffectsOf(e.possibleActions()),
-          buttonsCode(e.buttons()),
-          shiftCode(e.modifiers()),
-          float(e.position().x()),
-          float(e.position().y())};
-}
-
-void UserControlHost::Widget::dragOver(QDropEvent* e, short state) {
+void UserControlWidget::dragOver(QDropEvent* e, short state) {
   if (!acceptsInput()) {
     e->ignore();
     return;
@@ -234,11 +191,11 @@ void UserControlHost::Widget::dragOver(QDropEvent* e, short state) {
   }
 }
 
-void UserControlHost::Widget::dragEnterEvent(QDragEnterEvent* e) { dragOver(e, dragState::kEnter); }
-void UserControlHost::Widget::dragMoveEvent(QDragMoveEvent* e) { dragOver(e, dragState::kOver); }
+void UserControlWidget::dragEnterEvent(QDragEnterEvent* e) { dragOver(e, dragState::kEnter); }
+void UserControlWidget::dragMoveEvent(QDragMoveEvent* e) { dragOver(e, dragState::kOver); }
 
 // Qt tells only that the drag left: no data, position or keys come with it.
-void UserControlHost::Widget::dragLeaveEvent(QDragLeaveEvent*) {
+void UserControlWidget::dragLeaveEvent(QDragLeaveEvent*) {
   if (!acceptsInput()) return;
   QVariant data;
   std::int32_t effect = dropEffect::kNone;
@@ -248,7 +205,7 @@ void UserControlHost::Widget::dragLeaveEvent(QDragLeaveEvent*) {
   control()->oleDragOver(data, effect, button, shiftState, x, y, state);
 }
 
-void UserControlHost::Widget::dropEvent(QDropEvent* e) {
+void UserControlWidget::dropEvent(QDropEvent* e) {
   if (!acceptsInput()) {
     e->ignore();
     return;
@@ -264,10 +221,10 @@ void UserControlHost::Widget::dropEvent(QDropEvent* e) {
   }
 }
 
-void UserControlHost::Widget::hideEvent(QHideEvent* e) {
+void UserControlWidget::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
-  if (host) host->runtime().mouseInput().releaseCaptureOf(host);
-  if (host && !host->detached_ && host->loaded_) host->control_->hidden();
+  if (host) host->mouse().releaseCaptureOf(host);
+  if (host && host->live()) host->control().hidden();
 }
 
 }  // namespace forms

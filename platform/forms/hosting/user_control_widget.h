@@ -1,25 +1,29 @@
 #pragma once
-// The child widget of a UserControlHost: shows the surface image and turns Qt's input
-// into the control's handler calls: the mouse through MouseInput (mouse_input.h), the
-// keyboard, focus and drag and drop here.
+// The child widget of a hosted user control: shows the surface image and turns Qt's
+// input into the control's handler calls: the mouse through MouseInput
+// (mouse_input.h), the keyboard, focus and drag and drop here. It knows its host only
+// as a WidgetHost.
 
 #include <QPoint>
 #include <QWidget>
 
 #include <optional>
 
-#include "platform/forms/hosting/user_control_host.h"
+#include "platform/forms/hosting/widget_host.h"
+#include "platform/gdi/color.h"
 #include "platform/gdi/region.h"
 
 namespace forms {
 
-class UserControlHost::Widget : public QWidget {
+class UserControl;
+
+class UserControlWidget : public QWidget {
  public:
-  Widget(UserControlHost* owner, QWidget* parent);
-  ~Widget() override;
+  UserControlWidget(WidgetHost* owner, QWidget* parent);
+  ~UserControlWidget() override;
 
   // nullptr once the host is gone or unloaded: then nothing is delivered.
-  UserControlHost* host;
+  WidgetHost* host;
 
   // Applies a window region: it clips what is shown and where the mouse hits.
   void applyRegion(const std::optional<gdi::Region>& region);
@@ -44,7 +48,6 @@ class UserControlHost::Widget : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  friend class MouseInput;
   bool acceptsInput() const;
   // Delivers a drag over the control and answers Qt with the effect it takes.
   void dragOver(QDropEvent* event, short state);
@@ -52,7 +55,6 @@ class UserControlHost::Widget : public QWidget {
   void updateMask();
 
   bool regionEmpty_ = false;
-  bool clickArmed_ = false;  // a left press on the control may end in a click (MouseInput)
   std::optional<gdi::Region> region_;
   // What the see-through mask was last made from (mask pixels, size, colour).
   const void* maskSource_ = nullptr;

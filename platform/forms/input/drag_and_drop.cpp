@@ -1,5 +1,8 @@
 #include "platform/forms/input/drag_and_drop.h"
 
+#include <QDropEvent>
+
+#include "platform/forms/input/input_codes.h"
 #include "platform/forms/usercontrol/user_control.h"
 
 namespace forms {
@@ -25,6 +28,15 @@ Qt::DropAction preferredDropAction(std::int32_t effects) {
   if (effects & dropEffect::kCopy) return Qt::CopyAction;
   if (effects & dropEffect::kLink) return Qt::LinkAction;
   return Qt::IgnoreAction;
+}
+
+DropArguments dropArgumentsOf(const QDropEvent& e) {
+  return {QVariant::fromValue(const_cast<QMimeData*>(e.mimeData())),
+          dropEffectsOf(e.possibleActions()),
+          buttonsCode(e.buttons()),
+          shiftCode(e.modifiers()),
+          float(e.position().x()),
+          float(e.position().y())};
 }
 
 short dataFormatOf(const QString& mimeType) {

@@ -5,29 +5,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 
-#include "platform/forms/hosting/user_control_widget.h"
+#include "platform/forms/input/input_codes.h"
+#include "platform/forms/usercontrol/user_control.h"
 
 namespace forms {
-
-short buttonCode(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return mouse::kLeft;
-    case Qt::RightButton: return mouse::kRight;
-    case Qt::MiddleButton: return mouse::kMiddle;
-    default: return 0;
-  }
-}
-
-short buttonsCode(Qt::MouseButtons b) {
-  return short((b & Qt::LeftButton ? mouse::kLeft : 0) | (b & Qt::RightButton ? mouse::kRight : 0) |
-               (b & Qt::MiddleButton ? mouse::kMiddle : 0));
-}
-
-short shiftCode(Qt::KeyboardModifiers m) {
-  return short((m & Qt::ShiftModifier ? shift::kShift : 0) | (m & Qt::ControlModifier ? shift::kCtrl : 0) |
-               (m & Qt::AltModifier ? shift::kAlt : 0));
-}
 
 MouseInput::MouseInput() {
   if (qApp) qApp->installEventFilter(this);
@@ -58,7 +41,7 @@ bool MouseInput::eventFilter(QObject* watched, QEvent* event) {
   auto* me = static_cast<QMouseEvent*>(event);
   lastPos_ = me->globalPosition().toPoint();
   seen_ = true;
-  QWidget* target = capture_ ? capture_->widget() : nullptr;
+  QWidget* target = capture_ ? capture_->targetWidget() : nullptr;
   if (!target || watched == target || redirecting_) return false;
   QMouseEvent copy(me->type(), target->mapFromGlobal(me->globalPosition()), me->globalPosition(), me->button(),
                    me->buttons(), me->modifiers());
@@ -72,55 +55,47 @@ QPoint MouseInput::cursorPos() const { return seen_ ? lastPos_ : QCursor::pos();
 
 // --- 2-5. delivery to a hosted control -------------------------------------------------------
 
-bool MouseInput::takesInput(const UserControlHost::Widget& widget) {
-  const UserControlHost* host = widget.host;
-  return host && !host->detached_ && host->loaded_ && host->control_->surface().enabled();
-}
-
-void MouseInput::press(UserControlHost::Widget& widget, QMouseEvent& e) {
-  if (!takesInput(widget)) return;
-  UserControlHost& host = *widget.host;
+void MouseInput::press(MouseTarget& target, QMouseEvent& e) {
+  if (!target.takesInput()) return;
   const short button = buttonCode(e.button());
-  if (!host.hasCapture()) showSurfacePointer(host);
-  if (button == mouse::kLeft) widget.clickArmed_ = true;
-  host.control_->mouseDown(button, shiftCode(e.modifiers()), float(e.position().x()), float(e.position().y()));
+  if (capture_ != &target) showSurfacePointer(target);
+  if (button == mouse::kLeft) target.clickArmed_ = true;
+  target.control().mouseDown(button, shiftCode(e.modifiers()), float(e.position().x()), float(e.position().y()));
 }
 
-void MouseInput::doubleClick(UserControlHost::Widget& widget, QMouseEvent& e) {
-  if (!takesInput(widget)) return;
+void MouseInput::doubleClick(MouseTarget& target, QMouseEvent& e) {
+  if (!target.takesInput()) return;
   if (e.button() != Qt::LeftButton) {
-    press(widget, e);
+    press(target, e);
     return;
   }
-  UserControlHost& host = *widget.host;
-  widget.clickArmed_ = false;
+  target.clickArmed_ = false;
   // A control that takes the mouse on a double click treats it as a new press: its
   // release then ends in a click, as for a single click.
-  const bool heldBefore = host.hasCapture();
-  host.control_->dblClick();
-  if (widget.host && !heldBefore && host.hasCapture()) widget.clickArmed_ = true;
+  const bool heldBefore = capture_ == &target;
+  target.control().dblClick();
+  if (!target.detached() && !heldBefore && capture_ == &target) target.clickArmed_ = true;
 }
 
-void MouseInput::release(UserControlHost::Widget& widget, QMouseEvent& e) {
-  if (!takesInput(widget)) return;
+void MouseInput::release(MouseTarget& target, QMouseEvent& e) {
+  if (!target.takesInput()) return;
   const short button = buttonCode(e.button());
   const QPointF pos = e.position();
-  widget.host->control_->mouseUp(button, shiftCode(e.modifiers()), float(pos.x()), float(pos.y()));
-  if (!takesInput(widget) || button != mouse::kLeft || !widget.clickArmed_) return;
-  widget.clickArmed_ = false;
-  if (widget.hitsControl(pos.toPoint())) widget.host->control_->click();
+  target.control().mouseUp(button, shiftCode(e.modifiers()), float(pos.x()), float(pos.y()));
+  if (!target.takesInput() || button != mouse::kLeft || !target.clickArmed_) return;
+  target.clickArmed_ = false;
+  if (target.hitsControl(pos.toPoint())) target.control().click();
 }
 
-void MouseInput::move(UserControlHost::Widget& widget, QMouseEvent& e) {
-  if (!takesInput(widget)) return;
-  UserControlHost& host = *widget.host;
-  if (!host.hasCapture()) showSurfacePointer(host);
+void MouseInput::move(MouseTarget& target, QMouseEvent& e) {
+  if (!target.takesInput()) return;
+  if (capture_ != &target) showSurfacePointer(target);
   const QPointF pos = e.position();
-  if (!widget.hitsControl(pos.toPoint()) && !host.hasCapture() && e.buttons() == Qt::NoButton) {
+  if (!target.hitsControl(pos.toPoint()) && capture_ != &target && e.buttons() == Qt::NoButton) {
     e.ignore();
     return;
   }
-  host.control_->mouseMove(buttonsCode(e.buttons()), shiftCode(e.modifiers()), float(pos.x()), float(pos.y()));
+  target.control().mouseMove(buttonsCode(e.buttons()), shiftCode(e.modifiers()), float(pos.x()), float(pos.y()));
 }
 
 // --- 3. cursor --------------------------------------------------------------------------------
@@ -152,10 +127,10 @@ QCursor cursorFor(CursorKind kind, const gdi::Picture& icon) {
 }
 }  // namespace
 
-void MouseInput::showSurfacePointer(UserControlHost& host) {
-  QWidget* widget = host.widget();
+void MouseInput::showSurfacePointer(MouseTarget& target) {
+  QWidget* widget = target.targetWidget();
   if (!widget) return;
-  const ControlSurface& s = host.control().surface();
+  const ControlSurface& s = target.control().surface();
   if (s.mousePointer() == CursorKind::Default)
     widget->unsetCursor();
   else if (s.mousePointer() == CursorKind::Custom && s.cursorPicture())
@@ -165,32 +140,33 @@ void MouseInput::showSurfacePointer(UserControlHost& host) {
     widget->setCursor(cursorFor(s.mousePointer(), s.mouseIcon()));
 }
 
-void MouseInput::showPointer(UserControlHost& host, CursorKind kind) {
-  if (!host.detached() && host.widget()) host.widget()->setCursor(cursorFor(kind, {}));
+void MouseInput::showPointer(MouseTarget& target, CursorKind kind) {
+  if (!target.detached() && target.targetWidget()) target.targetWidget()->setCursor(cursorFor(kind, {}));
 }
 
 // --- 6. capture -----------------------------------------------------------------------------
 
-void MouseInput::setCaptureHolder(UserControlHost* host) {
-  if (capture_ == host) return;
-  if (capture_ && capture_->widget() && QWidget::mouseGrabber() == capture_->widget()) capture_->widget()->releaseMouse();
-  capture_ = host;
+void MouseInput::setCaptureHolder(MouseTarget* target) {
+  if (capture_ == target) return;
+  if (capture_ && capture_->targetWidget() && QWidget::mouseGrabber() == capture_->targetWidget())
+    capture_->targetWidget()->releaseMouse();
+  capture_ = target;
   // On a desktop the grab also brings the moves outside the program's windows; the
   // off-screen platform of the tests has no pointer to grab.
-  if (capture_ && capture_->widget() && capture_->widget()->isVisible() &&
+  if (capture_ && capture_->targetWidget() && capture_->targetWidget()->isVisible() &&
       QGuiApplication::platformName() != QStringLiteral("offscreen"))
-    capture_->widget()->grabMouse();
+    capture_->targetWidget()->grabMouse();
 }
 
-void MouseInput::releaseCaptureOf(UserControlHost* host) {
-  if (capture_ == host) setCaptureHolder(nullptr);
+void MouseInput::releaseCaptureOf(MouseTarget* target) {
+  if (capture_ == target) setCaptureHolder(nullptr);
 }
 
 // --- 7. hover polling -------------------------------------------------------------------------
 
-bool MouseInput::cursorOverControl(const UserControlHost& host) const {
-  QWidget* widget = host.widget();
-  if (host.detached() || !widget || !widget->isVisible()) return false;
+bool MouseInput::cursorOverControl(const MouseTarget& target) const {
+  QWidget* widget = target.targetWidget();
+  if (target.detached() || !widget || !widget->isVisible()) return false;
   const QPoint pos = cursorPos();
   // A window may hang over the edge of the screen; there the platform knows no window
   // under the pointer, but the pointer can still be on ours.

@@ -7,9 +7,10 @@
 //     while a control holds the mouse capture it sends the event to that control's
 //     widget instead, in the widget's coordinates, and drops the original, as the
 //     desktop does for the window that holds the capture.
-//  2. The widget of a UserControlHost hands its mouse events here: press(),
-//     release(), doubleClick(), move(). A control that takes no input (not loaded
-//     yet, unloaded, or its surface disabled) gets nothing: the event is swallowed.
+//  2. The widget of a hosted control hands its mouse events here, with the control's
+//     MouseTarget (mouse_target.h): press(), release(), doubleClick(), move(). A
+//     control that takes no input (not loaded yet, unloaded, or its surface
+//     disabled) gets nothing: the event is swallowed.
 //  3. A press or a move over the control shows the surface's own mouse pointer
 //     again, unless the control holds the capture: then the cursor it set (a hand
 //     while hovering) stays.
@@ -24,7 +25,7 @@
 //  5. A move outside the control's region (or in a see-through hole) belongs to what
 //     lies below, unless the control holds the mouse (capture, or a button pressed
 //     on it).
-//  6. Capture: setCaptureHolder() makes a host the holder. On a desktop its widget
+//  6. Capture: setCaptureHolder() makes a target the holder. On a desktop its widget
 //     also grabs the pointer, so that moves outside the program's windows arrive;
 //     the off-screen platform (tests, screenshots) has no pointer to grab. Releasing
 //     frees the mouse whichever control holds it; hiding, disabling or unloading a
@@ -36,16 +37,13 @@
 #include <QObject>
 #include <QPoint>
 
-#include "platform/forms/hosting/user_control_host.h"
+#include "platform/forms/input/mouse_target.h"
 
 class QMouseEvent;
 
 namespace forms {
 
-// Qt's buttons and modifiers as the handlers receive them (mouse:: and shift:: codes).
-short buttonCode(Qt::MouseButton button);
-short buttonsCode(Qt::MouseButtons buttons);
-short shiftCode(Qt::KeyboardModifiers modifiers);
+enum class CursorKind;
 
 class MouseInput : public QObject {
  public:
@@ -59,36 +57,34 @@ class MouseInput : public QObject {
   QPoint cursorPos() const;
 
   // --- 2-5. delivery to a hosted control ------------------------------------------------------
-  static void press(UserControlHost::Widget& widget, QMouseEvent& event);
-  static void release(UserControlHost::Widget& widget, QMouseEvent& event);
-  static void doubleClick(UserControlHost::Widget& widget, QMouseEvent& event);
-  static void move(UserControlHost::Widget& widget, QMouseEvent& event);
+  void press(MouseTarget& target, QMouseEvent& event);
+  void release(MouseTarget& target, QMouseEvent& event);
+  void doubleClick(MouseTarget& target, QMouseEvent& event);
+  void move(MouseTarget& target, QMouseEvent& event);
 
   // --- 3. cursor -------------------------------------------------------------------------
   // The surface's own mouse pointer on the control's widget.
-  static void showSurfacePointer(UserControlHost& host);
+  static void showSurfacePointer(MouseTarget& target);
   // A pointer the control sets now (SetCursor), until the next move or press that
   // shows the surface's own again.
-  static void showPointer(UserControlHost& host, CursorKind kind);
+  static void showPointer(MouseTarget& target, CursorKind kind);
 
   // --- 6. capture ------------------------------------------------------------------------
-  UserControlHost* captureHolder() const { return capture_; }
-  void setCaptureHolder(UserControlHost* host);
-  void releaseCaptureOf(UserControlHost* host);  // no-op unless `host` holds it
+  MouseTarget* captureHolder() const { return capture_; }
+  void setCaptureHolder(MouseTarget* target);
+  void releaseCaptureOf(MouseTarget* target);  // no-op unless `target` holds it
 
   // --- 7. hover polling -----------------------------------------------------------------------
-  bool cursorOverControl(const UserControlHost& host) const;
+  bool cursorOverControl(const MouseTarget& target) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static bool takesInput(const UserControlHost::Widget& widget);
-
   QPoint lastPos_;
   bool seen_ = false;
   bool redirecting_ = false;
-  UserControlHost* capture_ = nullptr;
+  MouseTarget* capture_ = nullptr;
 };
 
 }  // namespace forms

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/forms/usercontrol/user_control.h"
+#include "platform/forms/usercontrol/control_error.h"
+#include "platform/forms/usercontrol/control_site.h"
 
 namespace forms {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr gdi::Untranslatable kUntranslatable = gdi::Untranslatable::Unchanged;
 }  // namespace
 
-ControlSurface::ControlSurface(UserControl* owner) : dc_(image_), owner_(owner) {
+ControlSurface::ControlSurface(SurfaceOwner* owner) : dc_(image_), owner_(owner) {
   dc_.setBkMode(gdi::BkMode::Transparent);  // text on a control surface never fills its background
   syncDcColours();
 }

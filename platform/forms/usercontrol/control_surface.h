@@ -21,7 +21,15 @@
 namespace forms {
 
 class ControlSite;
-class UserControl;
+
+// The control a surface belongs to: it hears of every size change.
+class SurfaceOwner {
+ public:
+  virtual void surfaceResized() = 0;
+
+ protected:
+  ~SurfaceOwner() = default;
+};
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -40,7 +48,7 @@ struct CursorPicture {
 class ControlSurface {
  public:
   // `owner` is the control the surface belongs to: it hears of every size change.
-  explicit ControlSurface(UserControl* owner = nullptr);
+  explicit ControlSurface(SurfaceOwner* owner = nullptr);
   ControlSurface(const ControlSurface&) = delete;
   ControlSurface& operator=(const ControlSurface&) = delete;
 
@@ -152,7 +160,7 @@ class ControlSurface {
   std::optional<gdi::Region> windowRegion_;
   QImage shown_;  // ARGB32
   ControlSite* site_ = nullptr;
-  UserControl* owner_ = nullptr;
+  SurfaceOwner* owner_ = nullptr;
 };
 
 }  // namespace forms

@@ -15,7 +15,9 @@
 #include "platform/forms/controls/line_control.h"
 #include "platform/forms/controls/option_button.h"
 #include "platform/forms/controls/picture_box.h"
-#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/program/error_funnel.h"
+#include "platform/forms/program/program_services.h"
+#include "platform/forms/program/window_definitions.h"
 #include "platform/forms/controls/shape_control.h"
 #include "platform/forms/controls/text_box.h"
 #include "platform/forms/controls/timer_control.h"
@@ -47,7 +49,7 @@ class Window::CloseFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
     event->ignore();
-    if (window_.closeRequest_) window_.runtime_.guarded(window_.closeRequest_);
+    if (window_.closeRequest_) window_.services_.errors.guarded(window_.closeRequest_);
     return true;
   }
 
@@ -55,7 +57,7 @@ class Window::CloseFilter : public QObject {
   Window& window_;
 };
 
-Window::Window(Runtime& runtime, QString name) : runtime_(runtime), name_(std::move(name)) {}
+Window::Window(const ProgramServices& services, QString name) : services_(services), name_(std::move(name)) {}
 
 Window::~Window() {
   loaded_.reset();
@@ -67,7 +69,7 @@ bool Window::isVisible() const { return loaded_ && loaded_->top() && loaded_->to
 
 void Window::load() {
   if (loaded_) return;
-  const WindowDefinition definition = parseWindowDefinition(name_, runtime_.definitionText(name_));
+  const WindowDefinition definition = parseWindowDefinition(name_, services_.definitions.text(name_));
   // The contents are in place before the controls are built: a control finds its
   // container widget through the window.
   auto* top = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -207,7 +209,7 @@ TimerControl& Window::timer(const QString& name, int index) { return get<TimerCo
 // answers from its controls, an unloaded one from the headers of its definition.
 bool Window::definesControl(const QString& name) const {
   if (loaded_) return loaded_->hasName(name);
-  return definedControlNames(runtime_.definitionText(name_)).contains(name, Qt::CaseInsensitive);
+  return definedControlNames(services_.definitions.text(name_)).contains(name, Qt::CaseInsensitive);
 }
 
 void Window::on(const QString& controlName, const QString& eventName, EventHandler handler) {
@@ -238,7 +240,7 @@ void Window::dispatch(const QString& controlName, int index, const QString& even
 
 WindowDefinition Window::currentDefinition() {
   load();
-  return describeWindow(name_, properties_, loaded_->controls(), runtime_);
+  return describeWindow(name_, properties_, loaded_->controls(), services_.pictures);
 }
 
 }  // namespace forms

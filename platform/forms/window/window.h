@@ -2,7 +2,8 @@
 // A window of the program: a borderless (or ordinary) top-level widget of a fixed size
 // in twips, centred on the screen when shown, whose controls come from its definition.
 //
-// The Window object lives as long as the Runtime; what it shows is loaded on demand:
+// The Window object lives as long as the Runtime's window registry; what it shows is
+// loaded on demand:
 // the first show or the first access to a control loads the window (builds the
 // widget and controls from the definition, then runs the load step); unload destroys
 // the controls, and the next use loads it afresh. A hidden window keeps its controls,
@@ -12,7 +13,7 @@
 // subscriptions belong to the Window and survive unloads:
 //
 //   Window& menu = runtime.window("Form1");
-//   menu.on("TombolTarvex2", "Click", [&] { runtime.end(); });
+//   menu.on("TombolTarvex2", "Click", [&] { runtime.program().end(); });
 //   form2.onLoad([&] { ... });
 //   form2.label("Label1").setVisible(false);
 //   form2.userControl("XPFrame1").setProperty("Caption", "...");
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "platform/forms/controls/control.h"
+#include "platform/forms/controls/control_window.h"
 #include "platform/forms/definition/definition.h"
 #include "platform/forms/usercontrol/user_control.h"
 #include "platform/forms/window/window_properties.h"
@@ -35,7 +37,7 @@ class QWidget;
 
 namespace forms {
 
-class Runtime;
+struct ProgramServices;
 class Label;
 class TextBox;
 class CheckBox;
@@ -52,15 +54,16 @@ class WindowContents;
 // a single control); `args` are the event's arguments, which the handler may change.
 using EventHandler = std::function<void(EventArgs& args, int index)>;
 
-class Window {
+class Window : public ControlWindow {
  public:
-  Window(Runtime& runtime, QString name);
+  Window(const ProgramServices& services, QString name);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  const QString& name() const { return name_; }
-  Runtime& runtime() const { return runtime_; }
+  const QString& name() const override { return name_; }
+  // The program-wide services this window and its controls use.
+  const ProgramServices& services() const override { return services_; }
 
   // --- life cycle -------------------------------------------------------------------
   // Loads the window if it is not loaded: reads the definition, builds the widget and
@@ -96,11 +99,11 @@ class Window {
   int width() const;   // twips, from the definition
   int height() const;
   // The font the window's user controls see as their ambient font.
-  gdi::Font ambientFont() const { return properties_.font; }
+  gdi::Font ambientFont() const override { return properties_.font; }
   // The window's background colour (BackColor; the desktop's button face by default).
-  gdi::OleColor backColor() const;
+  gdi::OleColor backColor() const override;
   // The top-level widget (loads the window).
-  QWidget* widget();
+  QWidget* widget() override;
 
   // --- controls (each access loads the window if needed) ---------------------------------
   // The control of that name (and index, for a collection member); throws
@@ -141,7 +144,7 @@ class Window {
   void on(const QString& controlName, const QString& eventName, std::function<void()> handler);
   void on(const QString& controlName, const QString& eventName, std::function<void(EventArgs&)> handler);
   // Called by controls: runs the handlers for (control name, event name).
-  void dispatch(const QString& controlName, int index, const QString& eventName, EventArgs& args);
+  void dispatch(const QString& controlName, int index, const QString& eventName, EventArgs& args) override;
 
   // --- definitions ----------------------------------------------------------------------
   // The current state of the window and its controls as a definition (for writing back).
@@ -154,7 +157,7 @@ class Window {
   bool definesControl(const QString& name) const;
   void centreOnScreen();
 
-  Runtime& runtime_;
+  const ProgramServices& services_;
   QString name_;
   std::unique_ptr<WindowContents> loaded_;
   WindowProperties properties_;  // meaningful while loaded; the font stays after an unload

@@ -13,12 +13,14 @@
 #include "platform/forms/controls/option_button.h"
 #include "platform/forms/controls/picture_box.h"
 #include "platform/forms/controls/qt_look.h"
-#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/program/control_kinds.h"
+#include "platform/forms/program/picture_store.h"
+#include "platform/forms/program/program_services.h"
 #include "platform/forms/controls/shape_control.h"
 #include "platform/forms/controls/text_box.h"
 #include "platform/forms/controls/timer_control.h"
 #include "platform/forms/hosting/user_control_host.h"
-#include "platform/forms/window/window.h"
+#include "platform/forms/controls/control_window.h"
 #include "platform/forms/window/window_contents.h"
 #include "platform/forms/window/window_properties.h"
 
@@ -26,7 +28,7 @@ namespace forms {
 
 namespace {
 
-std::unique_ptr<Control> makeStandard(const QString& kind, Window& w, Control* parent, const QString& name, int index) {
+std::unique_ptr<Control> makeStandard(const QString& kind, ControlWindow& w, Control* parent, const QString& name, int index) {
   auto is = [&](const char* k) { return kind.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
   if (is("Label")) return std::make_unique<Label>(w, parent, name, index);
   if (is("TextBox")) return std::make_unique<TextBox>(w, parent, name, index);
@@ -52,8 +54,8 @@ bool isContainer(const Control& c) {
 
 }  // namespace
 
-WindowBuilder::WindowBuilder(Window& window, WindowContents& contents, WindowProperties& properties)
-    : window_(window), runtime_(window.runtime()), contents_(contents), properties_(properties) {}
+WindowBuilder::WindowBuilder(ControlWindow& window, WindowContents& contents, WindowProperties& properties)
+    : window_(window), services_(window.services()), contents_(contents), properties_(properties) {}
 
 void WindowBuilder::fail(int line, const QString& reason) const { throw DefinitionError(window_.name(), line, reason); }
 
@@ -71,7 +73,7 @@ void WindowBuilder::readWindowProperties(const WindowDefinition& def) {
     const PropertyRow<WindowProperties>* row = table.find(key);
     if (!row) fail(def.lineOf(key), QStringLiteral("unknown property \"%1\" of the window").arg(key));
     if (QString error = table.assign(*row, properties_, value); !error.isEmpty()) fail(def.lineOf(key), error);
-    if (row->type == ValueType::Picture && !properties_.iconKey.isEmpty() && runtime_.picture(properties_.iconKey).isNull())
+    if (row->type == ValueType::Picture && !properties_.iconKey.isEmpty() && services_.pictures.picture(properties_.iconKey).isNull())
       fail(def.lineOf(key), QStringLiteral("no picture named \"%1\"").arg(properties_.iconKey));
   }
 }
@@ -80,7 +82,7 @@ void WindowBuilder::applyWindowProperties() {
   QWidget* top = contents_.top();
   top->setWindowTitle(properties_.caption);
   if (!properties_.iconKey.isEmpty())
-    top->setWindowIcon(QIcon(QPixmap::fromImage(runtime_.picture(properties_.iconKey))));
+    top->setWindowIcon(QIcon(QPixmap::fromImage(services_.pictures.picture(properties_.iconKey))));
   top->setFixedSize(twipsToPixels(properties_.width), twipsToPixels(properties_.height));
   QPalette p = top->palette();
   p.setColor(QPalette::Window, toQColor(properties_.backColor));
@@ -95,8 +97,8 @@ void WindowBuilder::buildControl(const ControlDefinition& c) {
   std::unique_ptr<Control> made = makeStandard(c.kind, window_, parent, c.name, c.index);
   UserControlHost* host = nullptr;
   if (!made) {
-    if (!runtime_.hasControlKind(c.kind)) fail(c.line, QStringLiteral("unknown control kind \"%1\"").arg(c.kind));
-    auto owned = std::make_unique<UserControlHost>(window_, parent, c.name, c.index, runtime_.createControl(c.kind));
+    if (!services_.controlKinds.has(c.kind)) fail(c.line, QStringLiteral("unknown control kind \"%1\"").arg(c.kind));
+    auto owned = std::make_unique<UserControlHost>(window_, parent, c.name, c.index, services_.controlKinds.create(c.kind));
     host = owned.get();
     made = std::move(owned);
   }
@@ -129,7 +131,7 @@ void WindowBuilder::checkPictures(const ControlDefinition& c) const {
   for (const auto& [key, value] : c.properties.entries()) {
     if (value.metaType() != QMetaType::fromType<PictureKey>()) continue;
     const QString pictureKey = value.value<PictureKey>().key;
-    if (!pictureKey.isEmpty() && runtime_.picture(pictureKey).isNull())
+    if (!pictureKey.isEmpty() && services_.pictures.picture(pictureKey).isNull())
       fail(c.lineOf(key), QStringLiteral("no picture named \"%1\"").arg(pictureKey));
   }
 }
@@ -144,7 +146,7 @@ void WindowBuilder::loadUserControl(UserControlHost& host, const ControlDefiniti
       if (QString error = host.Control::setProperty(key, value); !error.isEmpty()) fail(c.lineOf(key), error);
     } else if (value.metaType() == QMetaType::fromType<PictureKey>()) {
       const QString pictureKey = value.value<PictureKey>().key;
-      own.set(key, QVariant::fromValue(pictureKey.isEmpty() ? gdi::Picture() : runtime_.drawingPicture(pictureKey)));
+      own.set(key, QVariant::fromValue(pictureKey.isEmpty() ? gdi::Picture() : services_.pictures.drawingPicture(pictureKey)));
     } else {
       own.set(key, value);
     }

@@ -12,16 +12,16 @@
 namespace forms {
 
 class Control;
-class Runtime;
+class ControlWindow;
+struct ProgramServices;
 class UserControlHost;
-class Window;
 class WindowContents;
 struct WindowProperties;
 
 class WindowBuilder {
  public:
   // Fills `contents` (which already holds the top-level widget) and `properties`.
-  WindowBuilder(Window& window, WindowContents& contents, WindowProperties& properties);
+  WindowBuilder(ControlWindow& window, WindowContents& contents, WindowProperties& properties);
 
   void build(const WindowDefinition& definition);
 
@@ -35,8 +35,8 @@ class WindowBuilder {
   void raiseWindowedControls();
   [[noreturn]] void fail(int line, const QString& reason) const;
 
-  Window& window_;
-  Runtime& runtime_;
+  ControlWindow& window_;
+  const ProgramServices& services_;
   WindowContents& contents_;
   WindowProperties& properties_;
 };

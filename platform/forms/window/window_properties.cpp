@@ -1,7 +1,7 @@
 #include "platform/forms/window/window_properties.h"
 
 #include "platform/forms/controls/control.h"
-#include "platform/forms/runtime/runtime.h"
+#include "platform/forms/program/picture_store.h"
 #include "platform/gdi/surface.h"
 
 namespace forms {
@@ -31,7 +31,7 @@ const PropertyTable<WindowProperties>& WindowProperties::table() {
 }
 
 WindowDefinition describeWindow(const QString& windowName, const WindowProperties& properties,
-                                const std::vector<std::unique_ptr<Control>>& controls, const Runtime& runtime) {
+                                const std::vector<std::unique_ptr<Control>>& controls, const PictureStore& pictures) {
   WindowDefinition def;
   def.name = windowName;
   WindowProperties::table().write(properties, def.properties);
@@ -45,7 +45,7 @@ WindowDefinition describeWindow(const QString& windowName, const WindowPropertie
     const PropertyBag written = cd.properties;
     for (const auto& [key, value] : written.entries())
       if (value.metaType() == QMetaType::fromType<gdi::Picture>())
-        cd.properties.set(key, QVariant::fromValue(PictureKey{runtime.keyOf(value.value<gdi::Picture>())}));
+        cd.properties.set(key, QVariant::fromValue(PictureKey{pictures.keyOf(value.value<gdi::Picture>())}));
     def.controls.push_back(std::move(cd));
   }
   return def;

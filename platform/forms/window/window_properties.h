@@ -17,7 +17,7 @@
 namespace forms {
 
 class Control;
-class Runtime;
+class PictureStore;
 
 struct WindowProperties {
   QString caption;      // the taskbar text
@@ -37,6 +37,6 @@ struct WindowProperties {
 // properties and each control's, leaving out values equal to their defaults.
 // Drawing-layer pictures are written by the key they came from.
 WindowDefinition describeWindow(const QString& windowName, const WindowProperties& properties,
-                                const std::vector<std::unique_ptr<Control>>& controls, const Runtime& runtime);
+                                const std::vector<std::unique_ptr<Control>>& controls, const PictureStore& pictures);
 
 }  // namespace forms
