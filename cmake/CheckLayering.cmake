@@ -13,6 +13,12 @@
 # tools, and nothing includes tests, benchmarks or fuzz targets. Includes that name
 # no layer folder ("button_site.h", <QImage>) are the file's own business.
 #
+# Inside platform/forms the sub-folders stand in the order of kFormsOrder, from the
+# bottom up: a file includes forms headers of its own sub-folder and of those before
+# it only. The folder's face (forms.h, beside the sub-folders) stands above them all;
+# a sub-folder that has no place in the order may include no other forms file and be
+# included by none.
+#
 # Prints one line a violation, "FILE:LINE: includes HEADER (LAYER may include ...)",
 # and fails when there is any.
 if(NOT SOURCE_DIR)
@@ -20,6 +26,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(kLayerFolders "^(platform|controls|app|assets|tools|tests|bench|fuzz)/")
+set(kFormsOrder definition usercontrol input program controls hosting window runtime)
 
 # The layer a file (path relative to the tree) belongs to.
 function(layer_of path out)
@@ -71,6 +78,37 @@ function(allowed_for layer out)
   set(${out} "${allowed}" PARENT_SCOPE)
 endfunction()
 
+# The place of a forms file (path relative to the tree) in kFormsOrder: its index, the
+# length of the order for the face beside the sub-folders, -1 for a sub-folder that
+# has no place.
+function(forms_rank path out)
+  list(LENGTH kFormsOrder top)
+  if(path MATCHES "^platform/forms/([^/]+)/")
+    list(FIND kFormsOrder "${CMAKE_MATCH_1}" rank)
+    set(${out} ${rank} PARENT_SCOPE)
+  else()
+    set(${out} ${top} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The forms sub-folders a forms file may include, for the message.
+function(forms_allowed_for path out)
+  forms_rank("${path}" rank)
+  if(rank LESS 0)
+    set(${out} "nothing of platform/forms: its sub-folder has no place in the order" PARENT_SCOPE)
+    return()
+  endif()
+  set(allowed "")
+  foreach(folder IN LISTS kFormsOrder)
+    list(FIND kFormsOrder "${folder}" i)
+    if(i LESS_EQUAL rank)
+      list(APPEND allowed "${folder}")
+    endif()
+  endforeach()
+  list(JOIN allowed "|" joined)
+  set(${out} "platform/forms/(${joined})/" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
 set(violations 0)
@@ -94,6 +132,14 @@ foreach(file IN LISTS sources)
     if(allowed STREQUAL "" OR NOT header MATCHES "${allowed}")
       message("${file}:${number}: includes ${header} (${layer} may include ${allowed})")
       math(EXPR violations "${violations} + 1")
+    elseif(layer STREQUAL "platform/forms" AND header MATCHES "^platform/forms/")
+      forms_rank("${file}" fileRank)
+      forms_rank("${header}" headerRank)
+      if(fileRank LESS 0 OR headerRank LESS 0 OR headerRank GREATER fileRank)
+        forms_allowed_for("${file}" formsAllowed)
+        message("${file}:${number}: includes ${header} (a forms file here may include ${formsAllowed})")
+        math(EXPR violations "${violations} + 1")
+      endif()
     endif()
   endforeach()
 endforeach()
