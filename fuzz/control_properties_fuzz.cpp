@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/forms/definition.h"
-#include "platform/forms/property_bag.h"
+#include "platform/forms/definition/definition.h"
+#include "platform/forms/definition/property_bag.h"
 #include "platform/gdi/font.h"
 #include "tools/render-control/control_factory.h"
 #include "tools/render-control/control_render.h"

@@ -2,7 +2,7 @@
 // The last steps of render-control: a control whose properties are set is shown,
 // brought into the asked interaction states and repainted once.
 
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 #include "tools/render-control/tool_site.h"
 
 struct ControlStates {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/forms/user_control.h"
+#include "platform/forms/usercontrol/user_control.h"
 #include "platform/gdi/surface.h"
 
 class ToolSite : public forms::ControlSite {
