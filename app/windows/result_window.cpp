@@ -58,7 +58,7 @@ void ResultWindow::saveReport() {
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   const QString error = report::writeReportPdf(report::fullTestReport(test_), path);
-  runtime_.showMessage(error.isEmpty() ? QStringLiteral("Laporan tersimpan:\r\n") + path
+  runtime_.program().showMessage(error.isEmpty() ? QStringLiteral("Laporan tersimpan:\r\n") + path
                                        : QStringLiteral("Laporan tidak dapat disimpan.\r\n") + error);
 }
 
