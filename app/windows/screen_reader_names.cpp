@@ -57,7 +57,7 @@ bool ScreenReaderNames::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
   auto* top = static_cast<QWidget*>(watched);
   if (!top->isWindow()) return false;
-  forms::Window* window = runtime_.findWindow(top->objectName());
+  forms::Window* window = runtime_.windows().find(top->objectName());
   if (!window || !window->isLoaded() || window->widget() != top) return false;
   nameAfterHeading(*window);
   nameControls(*window);
