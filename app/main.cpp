@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/logic/language.h"
 #include "app/record/record_location.h"
 #include "app/record/record_store.h"
 #include "app/report/history_commands.h"
@@ -17,6 +18,7 @@
 #include "app/windows/screenshot.h"
 #include "app/windows/startup_probe.h"
 #include "app/windows/test_application.h"
+#include "app/windows/translation.h"
 #include "platform/forms/runtime/runtime.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/font_files.h"
@@ -27,12 +29,16 @@ namespace {
 // windows. The program's other options (--screenshot, --history, --help, --version,
 // -h, -v, -?) and any bare word (OUT.png, or a stray argument that is reported as an
 // error) need no display; Qt's own single-dash options such as "-platform xcb" are
-// left to Qt.
+// left to Qt. --lang with a language it knows still shows the windows; with another
+// word it is an error to report.
 bool takesAValueAndShowsWindows(const char* arg) {
   return std::strcmp(arg, "--record") == 0 || std::strcmp(arg, "--person") == 0;
 }
 
 bool needsNoDisplay(int argc, char** argv) {
+  const auto knownLanguage = [](const char* word) {
+    return tintaro::languageNamed(QString::fromLocal8Bit(word)).has_value();
+  };
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (takesAValueAndShowsWindows(arg)) {
@@ -40,11 +46,25 @@ bool needsNoDisplay(int argc, char** argv) {
       continue;
     }
     if (std::strncmp(arg, "--record=", 9) == 0 || std::strncmp(arg, "--person=", 9) == 0) continue;
+    if (std::strcmp(arg, "--lang") == 0 && i + 1 < argc && knownLanguage(argv[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (std::strncmp(arg, "--lang=", 7) == 0 && knownLanguage(arg + 7)) continue;
     if (arg[0] != '-' || std::strncmp(arg, "--", 2) == 0) return true;
     for (const char* option : {"-h", "-?", "-v"})
       if (std::strcmp(arg, option) == 0) return true;
   }
   return false;
+}
+
+// The language of the desktop unless --lang names one; an unknown name is left for the
+// option's own check, and the desktop's language speaks meanwhile.
+tintaro::Language chosenLanguage() {
+  const std::optional<QString> option = tintaro::languageOptionValue(QCoreApplication::arguments());
+  if (option)
+    if (const std::optional<tintaro::Language> named = tintaro::languageNamed(*option)) return *named;
+  return tintaro::desktopLanguage([](const char* name) { return qEnvironmentVariable(name); });
 }
 
 int fail(const QString& message) {
@@ -104,14 +124,17 @@ int main(int argc, char** argv) {
   // Ties the windows to the installed desktop entry and its icon.
   QApplication::setDesktopFileName(QStringLiteral(TINTARO_APP_ID));
 
+  tintaro::windows::useLanguage(chosenLanguage());
+
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Tintaro, a colour-vision test."));
+  parser.setApplicationDescription(QCoreApplication::translate("main", "Tintaro, a colour-vision test."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"),
-      QStringLiteral("Render window <FORM> (Form1 to Form8) as it looks right after it loads into the "
-                     "picture file OUT.png, without a display, and exit."),
+      QCoreApplication::translate("main",
+                                  "Render window <FORM> (Form1 to Form8) as it looks right after it loads into the "
+                                  "picture file OUT.png, without a display, and exit."),
       QStringLiteral("FORM"));
   parser.addOption(screenshot);
   const QCommandLineOption record(
@@ -133,7 +156,13 @@ int main(int argc, char** argv) {
       QStringLiteral("report"),
       QStringLiteral("With --history: write the report of row <N> (from 1) as the PDF file OUT.pdf instead."),
       QStringLiteral("N"));
-  parser.addOptions({record, person, history, report});
+  const QCommandLineOption language(
+      QStringLiteral("lang"),
+      QCoreApplication::translate("main",
+                                  "Speak <LANG>: id (Indonesian) or en (English). By default the desktop's "
+                                  "language: English when it is English, Indonesian otherwise."),
+      QStringLiteral("LANG"));
+  parser.addOptions({record, person, history, report, language});
   parser.addPositionalArgument(QStringLiteral("OUT"),
                                QStringLiteral("With --screenshot: the picture file to write (OUT.png); with --report: "
                                               "the PDF file to write (OUT.pdf)."),
@@ -147,9 +176,14 @@ int main(int argc, char** argv) {
 
   const QStringList positional = parser.positionalArguments();
   const bool wantsOut = parser.isSet(screenshot) || parser.isSet(report);
-  if (parser.isSet(screenshot) && positional.size() != 1) return fail(QStringLiteral("--screenshot FORM needs one OUT.png"));
+  if (parser.isSet(language) && !tintaro::languageNamed(parser.value(language)))
+    return fail(
+        QCoreApplication::translate("main", "unknown language %1 for --lang (id or en)").arg(parser.value(language)));
+  if (parser.isSet(screenshot) && positional.size() != 1)
+    return fail(QCoreApplication::translate("main", "--screenshot FORM needs one OUT.png"));
   if (parser.isSet(report) && positional.size() != 1) return fail(QStringLiteral("--report N needs one OUT.pdf"));
-  if (!wantsOut && !positional.isEmpty()) return fail(QStringLiteral("unexpected argument %1").arg(positional.first()));
+  if (!wantsOut && !positional.isEmpty())
+    return fail(QCoreApplication::translate("main", "unexpected argument %1").arg(positional.first()));
   if (parser.isSet(report) && !parser.isSet(history)) return fail(QStringLiteral("--report needs --history FILE"));
   if (parser.isSet(person) && !parser.isSet(record)) return fail(QStringLiteral("--person needs --record FILE"));
   if (parser.isSet(record) && (parser.isSet(history) || parser.isSet(screenshot)))

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql postgresql
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libjpeg-dev
   fonts-wine fonts-dejavu-core

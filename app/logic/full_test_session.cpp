@@ -1,5 +1,7 @@
 #include "app/logic/full_test_session.h"
 
+#include <QCoreApplication>
+
 #include "app/logic/answer_key.h"
 
 namespace tintaro {
@@ -32,7 +34,7 @@ void FullTestSession::advance() {
 QString FullTestSession::caption() const { return captionForPlate(plateNumber()); }
 
 QString FullTestSession::captionForPlate(int plateNumber) {
-  return QStringLiteral("Tes Buta Warna - %1 of 38 plates").arg(plateNumber);
+  return QCoreApplication::translate("FullTestSession", "Tes Buta Warna - %1 of 38 plates").arg(plateNumber);
 }
 
 }  // namespace tintaro

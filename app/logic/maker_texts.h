@@ -3,6 +3,7 @@
 // dedication that the About window builds when it loads. (The maker's domain and
 // address stand in the window definitions.)
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tintaro::maker {
@@ -11,7 +12,7 @@ namespace tintaro::maker {
 inline QString applicationTitle() { return QStringLiteral("Tintaro"); }
 
 inline QString dedicationSentence() {
-  return QStringLiteral("'Mainan kecil yang sangat sederhana' ini kupersembahkan untuk:");
+  return QCoreApplication::translate("Maker", "'Mainan kecil yang sangat sederhana' ini kupersembahkan untuk:");
 }
 inline QString dedicateeName() { return QStringLiteral("Pelangi Ayu Nusantari"); }
 

@@ -1,5 +1,6 @@
 #include "app/logic/shape_test_session.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -95,7 +96,8 @@ void ShapeTestSession::advance() {
 }
 
 QString ShapeTestSession::captionForPicture(int pictureNumber) {
-  return QStringLiteral("Tes Buta Warna dengan Bangun Dua Dimensi - %1 of 4 Pictures").arg(pictureNumber);
+  return QCoreApplication::translate("ShapeTestSession", "Tes Buta Warna dengan Bangun Dua Dimensi - %1 of 4 Pictures")
+      .arg(pictureNumber);
 }
 
 ShapeVerdict ShapeTestSession::verdict() const {
@@ -107,9 +109,11 @@ ShapeVerdict ShapeTestSession::verdict() const {
 QString ShapeTestSession::verdictMessage(ShapeVerdict verdict) {
   switch (verdict) {
     case ShapeVerdict::Careless:
-      return QStringLiteral("Anda mengerjakan tes ini dengan asal-asalan\r\nHasil Tidak dapat diberikan");
-    case ShapeVerdict::ColourBlind: return QStringLiteral("Anda Buta Warna!");
-    case ShapeVerdict::Normal: return QStringLiteral("Anda tidak menderita buta warna!");
+      return QCoreApplication::translate("ShapeTestSession",
+                                         "Anda mengerjakan tes ini dengan asal-asalan\r\nHasil Tidak dapat diberikan");
+    case ShapeVerdict::ColourBlind: return QCoreApplication::translate("ShapeTestSession", "Anda Buta Warna!");
+    case ShapeVerdict::Normal:
+      return QCoreApplication::translate("ShapeTestSession", "Anda tidak menderita buta warna!");
   }
   return {};
 }

@@ -11,8 +11,14 @@ namespace tintaro {
 
 struct ShortTestStep {
   std::int16_t plateIndex;  // into the plate store
-  QString indonesian;       // Label1
-  QString english;          // Label2
+  QString indonesian;
+  QString english;
+
+  // What the window shows: the explanation in the language the program speaks (Label1)
+  // and below it the same in the other language (Label2): English under Indonesian,
+  // Indonesian under English.
+  QString spokenExplanation() const;
+  QString otherExplanation() const;
 };
 
 // What a page turn changes besides the step: the paging buttons are switched only

@@ -41,8 +41,8 @@ void ShortTestWindow::AturQuick(std::int16_t& angka) {
   if (!step) return;
   window_.image(QStringLiteral("kuik")).setPicture(catalogue_.plate(step->plateIndex));
   describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Plate"), angka, ShortTestViewer::kLastStep);
-  window_.label(QStringLiteral("Label1")).setCaption(step->indonesian);
-  window_.label(QStringLiteral("Label2")).setCaption(step->english);
+  window_.label(QStringLiteral("Label1")).setCaption(step->spokenExplanation());
+  window_.label(QStringLiteral("Label2")).setCaption(step->otherExplanation());
 }
 
 void ShortTestWindow::previousPlate() {

@@ -4,6 +4,7 @@
 
 #include "app/logic/maker_texts.h"
 #include "app/plates/app_pictures.h"
+#include "app/windows/definition_translation.h"
 #include "app/windows/program_pictures.h"
 #include "app/windows/window_names.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
@@ -19,6 +20,12 @@ namespace tintaro::windows {
 
 void prepareRuntime(forms::Runtime& runtime) {
   registerWindowDefinitions();
+  // The definitions in the language the program speaks (translation.h chooses it).
+  runtime.definitions().setSource([](const QString& name) {
+    QFile file(QStringLiteral(":/windows/%1.window").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return translatedDefinition(name, QString::fromUtf8(file.readAll()));
+  });
   runtime.controlKinds().add(QStringLiteral("XPFrame"), [] { return std::make_unique<xpframe::XPFrame>(); });
   runtime.controlKinds().add(QStringLiteral("TombolTarvex"),
                               [] { return std::make_unique<tombol_tarvex::TombolTarvex>(); });

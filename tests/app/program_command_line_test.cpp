@@ -22,12 +22,15 @@ struct ProgramRun {
 
 using Environment = std::vector<std::pair<const char*, const char*>>;
 
+// Runs the program with no display, on a desktop with no locale set unless `extra` sets one.
 ProgramRun runProgram(const QStringList& arguments, const Environment& extra = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the program chooses for itself
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.insert(QStringLiteral("DISPLAY"), QString());  // and there is no display
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    environment.remove(QLatin1String(variable));
   for (const auto& [name, value] : extra) environment.insert(QString::fromUtf8(name), QString::fromUtf8(value));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TINTARO_PROGRAM), arguments);
@@ -106,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"TINTARO_FONT_DIR", "/nonexistent/fonts"}}},
         CommandCase{{"--frobnicate"}, 2, "", "tintaro: Unknown option 'frobnicate'. See tintaro --help."},
         CommandCase{{"stray"}, 2, "", "tintaro: unexpected argument stray"},
-        CommandCase{{}, 2, "", "tintaro: no display to show the windows on"}),
+        CommandCase{{}, 2, "", "tintaro: no display to show the windows on"},
+        CommandCase{{"--lang", "en", "--help"}, 0, "--lang <LANG>", ""},
+        CommandCase{{"--lang", "xx", "--screenshot", "Form1", "x.png"}, 2, "", "unknown language xx"}),
     test_support::PrintedName());
 
 TEST(ProgramScreenshot, WritesTheWindowAsItLooksAfterLoading) {
@@ -116,4 +121,25 @@ TEST(ProgramScreenshot, WritesTheWindowAsItLooksAfterLoading) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   const QImage shot(out);
   EXPECT_EQ(shot.size(), QSize(9135 / 15, 4815 / 15));
+}
+
+// The screenshot of the full test's window in the language a command line and a desktop ask for.
+QImage languageScreenshot(const QStringList& languageArguments, const char* locale) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("Form2.png"));
+  const ProgramRun run =
+      runProgram(languageArguments + QStringList{QStringLiteral("--screenshot"), QStringLiteral("Form2"), out},
+                 locale ? Environment{{"LANG", locale}} : Environment{});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  return QImage(out);
+}
+
+TEST(ProgramLanguage, DesktopLocaleChoosesAndLangOptionOverrides) {
+  const QImage indonesian = languageScreenshot({}, nullptr);
+  const QImage english = languageScreenshot({QStringLiteral("--lang"), QStringLiteral("en")}, nullptr);
+  ASSERT_FALSE(indonesian.isNull());
+  EXPECT_NE(english, indonesian);
+  EXPECT_EQ(languageScreenshot({}, "en_GB.UTF-8"), english);
+  EXPECT_EQ(languageScreenshot({QStringLiteral("--lang=id")}, "en_GB.UTF-8"), indonesian);
+  EXPECT_EQ(languageScreenshot({}, "id_ID.UTF-8"), indonesian);
 }
