@@ -656,10 +656,6 @@ No result can be given</translation>
         <translation>Speak &lt;LANG&gt;: id (Indonesian) or en (English). By default the desktop&apos;s language: English when it is English, Indonesian otherwise.</translation>
     </message>
     <message>
-        <source>With --screenshot: the picture file to write.</source>
-        <translation>With --screenshot: the picture file to write.</translation>
-    </message>
-    <message>
         <source>unknown language %1 for --lang (id or en)</source>
         <translation>unknown language %1 for --lang (id or en)</translation>
     </message>
