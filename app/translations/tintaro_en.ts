@@ -506,6 +506,13 @@
     </message>
 </context>
 <context>
+    <name>Form8.TombolTarvex3</name>
+    <message>
+        <source>Simpan Laporan (PDF)</source>
+        <translation>Save Report (PDF)</translation>
+    </message>
+</context>
+<context>
     <name>Form8.XPFrame1</name>
     <message>
         <source>Hasil Tes</source>
