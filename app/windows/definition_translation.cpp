@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/windows/window_text_context.h"
-#include "platform/forms/definition.h"
+#include "platform/forms/definition/definition.h"
 
 namespace tintaro::windows {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "platform/forms/definition.h"
+#include "platform/forms/definition/definition.h"
 
 namespace tintaro::windows {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/forms/definition.h"
+#include "platform/forms/definition/definition.h"
 #include "window_texts.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "window_texts.h"
 
 #include "app/windows/window_text_context.h"
-#include "platform/forms/definition.h"
+#include "platform/forms/definition/definition.h"
 
 namespace window_texts {
 
