@@ -54,7 +54,7 @@ for attempt in 1 2; do
   cat "$output"
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
-  ((status != 0)) && grep -q "could not connect to display" "$output" && ((attempt == 1)) && continue
+  ((status != 0)) && grep -qE "could not connect to display|no display to show" "$output" && ((attempt == 1)) && continue
   rm -f "$output"
   exit "$status"
 done
