@@ -113,7 +113,6 @@ class UserControlHost : public Control, public ControlSite, public WidgetHost {
   std::vector<QPointer<QShortcut>> accessShortcuts_;  // owned by the widget, which may go first
   bool loaded_ = false;
   bool detached_ = false;
-  bool syncingSize_ = false;
 };
 
 }  // namespace forms
