@@ -54,7 +54,7 @@ class WindowContents;
 // a single control); `args` are the event's arguments, which the handler may change.
 using EventHandler = std::function<void(EventArgs& args, int index)>;
 
-class Window : public ControlWindow {
+class Window final : public ControlWindow {
  public:
   Window(const ProgramServices& services, QString name);
   ~Window();
