@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/figure_clipped_outline.h"
 #include "platform/gdi/figure_outline.h"
 #include "platform/gdi/figure_path.h"
 #include "platform/gdi/figure_pen.h"
@@ -40,6 +41,27 @@ void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, FillMod
   if (!pen.null) figure::PenStroke(surface, toPixel(pen.color), pen.width).draw(path, true);
 }
 
+// A rounded rectangle or ellipse: the whole path, or for a large one crossing the
+// surface's edge what of it can reach the surface (figure_clipped_outline.h).
+void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, const figure::Outline& outline) {
+  if (outline.strokes.empty()) {
+    fillAndStroke(surface, pen, brush, FillMode::Alternate, outline.fill);
+    return;
+  }
+  if (!brush.null) figure::PolygonFiller().fill(surface, toPixel(brush.color), outline.fill, FillMode::Alternate);
+  if (pen.null) return;
+  figure::PenStroke stroke(surface, toPixel(pen.color), pen.width);
+  for (const figure::Path& stretch : outline.strokes) stroke.draw(stretch, false);
+}
+
+void roundedFigure(Surface& surface, const Pen& pen, const Brush& brush, const figure::Box& box,
+                   std::int64_t ellipseWidth, std::int64_t ellipseHeight) {
+  figure::Outline outline;
+  figure::roundRectOutline(box, ellipseWidth, ellipseHeight, window(surface, pen), surface.width(), surface.height(),
+                           outline);
+  fillAndStroke(surface, pen, brush, outline);
+}
+
 }  // namespace
 
 bool DC::lineTo(int x, int y) {
@@ -69,18 +91,14 @@ bool DC::rectangle(int left, int top, int right, int bottom) {
 }
 
 bool DC::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
-  figure::Path path;
-  figure::roundRectPath(figure::Box::normalised(left, top, right, bottom), ellipseWidth, ellipseHeight,
-                        window(*surface_, pen_), path);
-  fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
+  roundedFigure(*surface_, pen_, brush_, figure::Box::normalised(left, top, right, bottom), ellipseWidth,
+                ellipseHeight);
   return true;
 }
 
 bool DC::ellipse(int left, int top, int right, int bottom) {
   const figure::Box box = figure::Box::normalised(left, top, right, bottom);
-  figure::Path path;
-  figure::roundRectPath(box, box.width(), box.height(), window(*surface_, pen_), path);
-  fillAndStroke(*surface_, pen_, brush_, FillMode::Alternate, path);
+  roundedFigure(*surface_, pen_, brush_, box, box.width(), box.height());
   return true;
 }
 

@@ -6,44 +6,19 @@
 #include <numbers>
 
 #include "platform/gdi/figure_ellipse_sampler.h"
+#include "platform/gdi/figure_quarter_walk.h"
 
 namespace gdi::figure {
 
 namespace {
 
 // One quarter of the ellipse whose extreme pixels lie `width` and `height` pixels
-// apart, in box coordinates (0, 0) .. (width-1, height-1): the quarter from the end
-// of the horizontal axis (width-1, height/2) to the bottom, stepping while x stays
-// in the right half. Each point is a neighbour (8-connected) of the one before.
-// The error terms reach about 8 * a * b * b; sizes up to kTraceLimit keep them far
-// inside 64 bits (larger ellipses are sampled instead).
+// apart, in box coordinates (figure_quarter_walk.h). The error terms reach about
+// 8 * a * b * b; sizes up to kTraceLimit keep them far inside 64 bits (larger
+// ellipses are sampled instead).
 void quarter(std::int64_t width, std::int64_t height, Path& out) {
   out.clear();
-  const std::int64_t a = width - 1;
-  const std::int64_t b = height - 1;
-  const std::int64_t bOdd = b % 2;
-  const std::int64_t aStep = 8 * a * a;
-  const std::int64_t bStep = 8 * b * b;
-  std::int64_t dx = 4 * b * b * (1 - a);
-  std::int64_t dy = 4 * a * a * (1 + bOdd);
-  std::int64_t err = dx + dy + a * a * bOdd;
-  std::int64_t x = width - 1;
-  std::int64_t y = height / 2;
-  const std::int64_t xEnd = width / 2;
-  while (x >= xEnd) {
-    const std::int64_t twice = 2 * err;
-    out.push_back({x, y});
-    if (twice >= dx) {
-      --x;
-      dx += bStep;
-      err += dx;
-    }
-    if (twice <= dy) {
-      ++y;
-      dy += aStep;
-      err += dy;
-    }
-  }
+  for (QuarterWalk walk(width, height); !walk.done(); walk.step()) out.push_back(walk.point());
 }
 
 // Index into the outline of the point met by the ray from the centre through
@@ -109,8 +84,8 @@ void roundRectPath(const Box& box, std::int64_t ellipseWidth, std::int64_t ellip
                    Path& out) {
   out.clear();
   if (box.isEmpty()) return;
-  const std::int64_t ew = std::min(ellipseWidth < 0 ? -ellipseWidth : ellipseWidth, box.width());
-  const std::int64_t eh = std::min(ellipseHeight < 0 ? -ellipseHeight : ellipseHeight, box.height());
+  const std::int64_t ew = cornerExtent(ellipseWidth, box.width());
+  const std::int64_t eh = cornerExtent(ellipseHeight, box.height());
   if (ew < 3 || eh < 3) {
     rectanglePath(box, out);
     return;

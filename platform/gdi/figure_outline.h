@@ -27,6 +27,12 @@ struct Box {
   bool isEmpty() const { return right <= left || bottom <= top; }
 };
 
+// The size of a rounded rectangle's corner ellipse along a side: the requested
+// size without its sign, limited to the side.
+inline std::int64_t cornerExtent(std::int64_t requested, std::int64_t side) {
+  return requested < 0 ? (-requested < side ? -requested : side) : (requested < side ? requested : side);
+}
+
 // The closed path through the four corner pixels of a box (right and bottom
 // edges excluded). Empty for an empty box.
 void rectanglePath(const Box& box, Path& out);

@@ -1,0 +1,162 @@
+// Resumable quarter-ellipse walk.
+//
+// Finding where the walk enters a row without stepping there rests on two facts
+// about the walk's rules. Along a row the walk moves left until the first point
+// that steps down, and down a column until the first point that steps left; both
+// conditions are monotone along a row or column (below the centre and right of
+// it), so the end of such a run is a binary search, and a run need not be stepped.
+// And the position in the next row (column) never falls when the position in this
+// one rises, so a walk started at a row's last possible point (where every walk
+// reaching that row leaves it at the latest) stays right of or on the true walk,
+// and one started at a column's first possible leaving point stays left of or on
+// it. Where these two bounds meet, the true walk passes too: from there it is
+// exact. They meet within a few steps of a row or column that every walk leaves
+// the same way, which is nearly every one; the rare stretch where they do not
+// meet soon is retried from farther back, and at worst stepped.
+#include "platform/gdi/figure_quarter_walk.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace gdi::figure {
+
+QuarterWalk::QuarterWalk(std::int64_t width, std::int64_t height)
+    : a_(width - 1), b_(height - 1), width_(width), height_(height), xEnd_(width / 2),
+      leftmostMonotone_(std::max(width / 2, (width + 2) / 2)) {
+  const std::int64_t bOdd = b_ % 2;
+  aStep_ = 8 * a_ * a_;
+  bStep_ = 8 * b_ * b_;
+  dx_ = 4 * b_ * b_ * (1 - a_);
+  dy_ = 4 * a_ * a_ * (1 + bOdd);
+  err_ = dx_ + dy_ + a_ * a_ * bOdd;
+  x_ = width - 1;
+  y_ = height / 2;
+}
+
+__int128 QuarterWalk::f(std::int64_t x, std::int64_t y) const {
+  const __int128 u = 2 * x - a_;
+  const __int128 v = 2 * y - b_;
+  const __int128 aa = __int128(a_) * a_;
+  const __int128 bb = __int128(b_) * b_;
+  return bb * u * u + aa * v * v - aa * bb;
+}
+
+// Down a column, the sum that decides a left step only grows (every row of the
+// walk lies below the centre), and from row b on it is never negative.
+std::int64_t QuarterWalk::firstRowSteppingLeft(std::int64_t x, std::int64_t from) const {
+  if (stepsLeft(x, from)) return from;
+  std::int64_t no = from, yes = std::max(from + 1, b_);
+  while (yes - no > 1) {
+    const std::int64_t mid = no + (yes - no) / 2;
+    (stepsLeft(x, mid) ? yes : no) = mid;
+  }
+  return yes;
+}
+
+// Along a row, the sum that decides a down step only grows with x from the column
+// leftmostMonotone_ on (where x-1 is right of the centre). leftmostMonotone_ - 1
+// when no column there steps down.
+std::int64_t QuarterWalk::lastColumnSteppingDown(std::int64_t y) const {
+  if (!stepsDown(leftmostMonotone_, y)) return leftmostMonotone_ - 1;
+  if (stepsDown(width_ - 1, y)) return width_ - 1;
+  std::int64_t yes = leftmostMonotone_, no = width_ - 1;
+  while (no - yes > 1) {
+    const std::int64_t mid = yes + (no - yes) / 2;
+    (stepsDown(mid, y) ? yes : no) = mid;
+  }
+  return yes;
+}
+
+void QuarterWalk::moveTo(std::int64_t x, std::int64_t y) {
+  const __int128 err = f(x - 1, y + 1);
+  x_ = x;
+  y_ = y;
+  err_ = std::int64_t(err);
+  dx_ = std::int64_t(err - f(x, y + 1));
+  dy_ = std::int64_t(err - f(x - 1, y));
+}
+
+// Steps to the target, running along rows and down columns in one move each.
+void QuarterWalk::advance(std::int64_t row, std::int64_t column) {
+  while (!done() && !reached(point(), row, column)) {
+    if (!stepsDown(x_, y_)) {  // moving left until a point that steps down
+      std::int64_t stop = std::max(lastColumnSteppingDown(y_), leftmostMonotone_);
+      if (y_ >= row) stop = std::max(stop, column);
+      if (stop < x_) {
+        moveTo(stop, y_);
+        continue;
+      }
+    } else if (!stepsLeft(x_, y_)) {  // moving down until a point that steps left
+      std::int64_t stop = firstRowSteppingLeft(x_, y_);
+      if (x_ <= column) stop = std::min(stop, row);
+      if (stop > y_) {
+        moveTo(x_, stop);
+        continue;
+      }
+    }
+    step();
+  }
+}
+
+// The two bounding walks from `startRow`, given a number of steps that grows with
+// the distance to the target's estimated row `target`; true when they met before the target
+// (the walk then stands where they met, or stays where it was if that is later).
+bool QuarterWalk::bracket(std::int64_t startRow, std::int64_t target, std::int64_t row, std::int64_t column) {
+  const std::int64_t rightmost = lastColumnSteppingDown(startRow);
+  if (rightmost < leftmostMonotone_) return false;
+  QuarterWalk upper = *this;
+  upper.moveTo(rightmost, startRow);
+  const std::int64_t leftColumn = std::min(rightmost + 1, width_ - 1);
+  QuarterWalk lower = *this;
+  lower.moveTo(leftColumn, firstRowSteppingLeft(leftColumn, height_ / 2));
+  const std::int64_t limit = 64 + 64 * (target - startRow);
+  for (std::int64_t n = 0; n < limit; ++n) {
+    if (upper.done() || lower.done()) return false;
+    const PathPoint u = upper.point();
+    const PathPoint d = lower.point();
+    if (reached(u, row, column) || reached(d, row, column)) return false;
+    const std::int64_t tu = u.y - u.x;
+    const std::int64_t td = d.y - d.x;
+    if (u == d) {
+      if (tu > y_ - x_) moveTo(u.x, u.y);
+      return true;
+    }
+    if (tu <= td) upper.step();
+    if (td <= tu) lower.step();
+  }
+  return false;
+}
+
+void QuarterWalk::seek(std::int64_t row, std::int64_t column) {
+  if (done() || reached(point(), row, column)) return;
+  // The target's row is at least `row`, and the walk enters column c only after
+  // reaching the row where column c+1 first steps left.
+  std::int64_t target = row;
+  if (column + 1 < width_ && column + 1 < x_) target = std::max(target, firstRowSteppingLeft(column + 1, y_));
+  for (std::int64_t back = 4; target - back > y_; back *= 2)
+    if (bracket(target - back, target, row, column)) break;
+  advance(row, column);
+}
+
+void QuarterWalk::skipTo(std::int64_t row, std::int64_t column) {
+  if (done() || reached(point(), row, column)) return;
+  const PathPoint end = last();
+  if (!reached(end, row, column)) {
+    moveTo(end.x, end.y);
+    step();
+    return;
+  }
+  seek(row, column);
+}
+
+PathPoint QuarterWalk::last() const {
+  if (last_) return *last_;
+  QuarterWalk walk = *this;
+  walk.seek(INT64_MIN, xEnd_);
+  if (walk.done()) return point();
+  if (!walk.stepsLeft(walk.x_, walk.y_)) walk.moveTo(walk.x_, walk.firstRowSteppingLeft(walk.x_, walk.y_));
+  last_ = walk.point();
+  return *last_;
+}
+
+}  // namespace gdi::figure
