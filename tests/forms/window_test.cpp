@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,10 +19,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 
 #include "platform/forms/forms.h"
-#include "tests/support/qt_printers.h"
 #include "recording_control.h"
+#include "tests/support/qt_printers.h"
 
 namespace {
 
@@ -355,6 +358,31 @@ TEST_F(WindowTest, ALabelBreaksItsCaptionAtCrLf) {
   heading.setCaption(QStringLiteral("a\r\nb"));
   EXPECT_EQ(static_cast<QLabel*>(heading.widget())->text(), QStringLiteral("a\nb"));
   EXPECT_EQ(heading.caption(), QStringLiteral("a\r\nb"));
+}
+
+// A face standing in for a missing one is mostly wider than the face the window was
+// laid out with; the label makes it smaller until the caption fits again, and back
+// when the label grows. An installed face is drawn at its size, cut or not.
+TEST_F(WindowTest, ALabelInAStandInFaceShrinksUntilItsCaptionFits) {
+  forms::Label& heading = test().label(QStringLiteral("Heading"));
+  auto* label = static_cast<QLabel*>(heading.widget());
+  const QString caption = QStringLiteral("Tes lengkap buta warna sekali");
+  const auto neededHeight = [&] {
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, label->width(), INT_MAX / 2), Qt::TextWordWrap, caption)
+        .height();
+  };
+  heading.setCaption(caption);
+  heading.setFont(gdi::Font{QStringLiteral("No Such Face Anywhere"), 8.25});
+  EXPECT_LT(label->font().pixelSize(), 11);
+  EXPECT_LE(neededHeight(), label->height());
+  heading.resize(9000, 300);
+  EXPECT_EQ(label->font().pixelSize(), 11);
+
+  heading.resize(2000, 300);
+  heading.setFont(gdi::Font{QFontInfo(QFont()).family(), 8.25});
+  EXPECT_EQ(label->font().pixelSize(), 11);
+  EXPECT_GT(neededHeight(), label->height());
 }
 
 // A handler for a control the window does not have would never run: connecting it is

@@ -1,7 +1,9 @@
 #include "platform/forms/controls/label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <climits>
 
 #include "platform/forms/controls/qt_look.h"
 
@@ -19,6 +21,16 @@ class ClickableLabel : public QLabel {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked) clicked();
   }
 };
+
+// Below this a stand-in face is no longer readable; the caption is cut instead.
+constexpr int kSmallestStandInPixels = 7;
+
+bool fits(const QLabel& label, const QFont& font) {
+  const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+  const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), INT_MAX / 2), flags, label.text());
+  return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
 }  // namespace
 
 Label::Label(ControlWindow& window, Control* parent, QString name, int index)
@@ -42,6 +54,12 @@ void Label::setCaption(const QString& caption) {
   QString shown = caption;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   label_->setText(shown);
+  fitFont();
+}
+
+void Label::resize(int widthTwips, int heightTwips) {
+  Control::resize(widthTwips, heightTwips);
+  fitFont();
 }
 
 void Label::setFont(const gdi::Font& font) {
@@ -70,7 +88,6 @@ void Label::setWordWrap(bool wrap) {
 }
 
 void Label::applyLook() {
-  label_->setFont(toControlFont(font_));
   setColours(*label_, foreColor_, backColor_, QPalette::Window);
   label_->setAutoFillBackground(opaque_);
   const Qt::Alignment h = alignment_ == Alignment::Right    ? Qt::AlignRight
@@ -78,6 +95,17 @@ void Label::applyLook() {
                                                             : Qt::AlignLeft;
   label_->setAlignment(h | Qt::AlignTop);
   label_->setWordWrap(wordWrap_);
+  fitFont();
+}
+
+// The face the window was laid out with fits every caption it shows (the program's
+// texts are checked against their labels); a stand-in, which is mostly wider and
+// taller, would cut the caption's end off instead.
+void Label::fitFont() {
+  QFont font = toControlFont(font_);
+  if (isStandInFont(font_) && !label_->text().isEmpty() && !label_->size().isEmpty())
+    while (font.pixelSize() > kSmallestStandInPixels && !fits(*label_, font)) font.setPixelSize(font.pixelSize() - 1);
+  if (label_->font() != font) label_->setFont(font);
 }
 
 const PropertyTable<Control>& Label::ownProperties() const {

@@ -2,7 +2,9 @@
 // A label: text in a font and colour, on a transparent or opaque background, aligned
 // left, right or centred and wrapped at word boundaries; CR LF in the caption breaks
 // the line. Properties in definitions: Caption, Font, ForeColor, BackColor, BackStyle
-// (transparent | opaque), Alignment (left | right | center), WordWrap.
+// (transparent | opaque), Alignment (left | right | center), WordWrap. A face that
+// stands in for a missing one is made smaller until the caption fits the label, as
+// it did in the face the window was laid out with.
 
 #include <QString>
 
@@ -22,6 +24,7 @@ class Label : public Control {
   ~Label() override;
   QString kind() const override { return QStringLiteral("Label"); }
   QWidget* widget() const override;
+  void resize(int widthTwips, int heightTwips) override;
 
   QString caption() const { return caption_; }
   void setCaption(const QString& caption);
@@ -43,6 +46,7 @@ class Label : public Control {
 
  private:
   void applyLook();
+  void fitFont();
 
   QLabel* label_;
   QString caption_;

@@ -1,10 +1,10 @@
 #include "platform/forms/controls/qt_look.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -73,16 +73,16 @@ QFont resolveControlFont(const gdi::Font& font) {
   return f;
 }
 
-}  // namespace
-
 // Checking whether a face is usable loads it through the desktop's font matching,
 // which costs far more than a window's worth of labels should; a window uses a
 // handful of fonts, so each is resolved once, until fonts are added or removed.
-QFont toControlFont(const gdi::Font& font) {
-  struct Resolved {
-    gdi::Font font;
-    QFont qfont;
-  };
+struct Resolved {
+  gdi::Font font;
+  QFont qfont;
+  bool standIn;
+};
+
+const Resolved& resolved(const gdi::Font& font) {
   static std::vector<Resolved> resolved;
   static const bool watching = [] {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -91,10 +91,18 @@ QFont toControlFont(const gdi::Font& font) {
   }();
   (void)watching;
   for (const Resolved& r : resolved)
-    if (r.font == font) return r.qfont;
-  resolved.push_back({font, resolveControlFont(font)});
-  return resolved.back().qfont;
+    if (r.font == font) return r;
+  const QFont qfont = resolveControlFont(font);
+  const bool standIn = QFontInfo(qfont).family().compare(font.name, Qt::CaseInsensitive) != 0;
+  resolved.push_back({font, qfont, standIn});
+  return resolved.back();
 }
+
+}  // namespace
+
+QFont toControlFont(const gdi::Font& font) { return resolved(font).qfont; }
+
+bool isStandInFont(const gdi::Font& font) { return resolved(font).standIn; }
 
 void setColours(QWidget& widget, gdi::OleColor fore, gdi::OleColor back, QPalette::ColorRole backRole) {
   QPalette p = widget.palette();
