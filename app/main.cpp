@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,11 +13,11 @@
 #include "app/record/record_location.h"
 #include "app/record/record_store.h"
 #include "app/report/history_commands.h"
-#include "app/windows/qt_message_filter.h"
 #include "app/windows/screenshot.h"
 #include "app/windows/startup_probe.h"
 #include "app/windows/test_application.h"
 #include "app/windows/translation.h"
+#include "platform/forms/program/qt_message_filter.h"
 #include "platform/forms/runtime/runtime.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/font_files.h"
@@ -88,7 +87,7 @@ int runHistory(const QString& argument, const QString& reportRow, const QStringL
                           : tintaro::report::reportOfHistoryRow(*location, reportRow, positional.first());
   if (!result.error.isEmpty()) return fail(result.error);
   std::fputs(result.output.toUtf8().constData(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : fail(QStringLiteral("standard output cannot be written"));
+  return std::fflush(stdout) == 0 ? 0 : fail(QCoreApplication::translate("main", "standard output cannot be written"));
 }
 
 // --record FILE: checks the record before any window shows, so that a record that
@@ -103,7 +102,8 @@ std::unique_ptr<tintaro::record::RecordStore> openRecord(const QString& argument
 }
 
 QString missingFonts() {
-  return QStringLiteral("the fonts Tahoma and MS Sans Serif are missing in %1 (install the Debian package %2)")
+  return QCoreApplication::translate(
+             "main", "the fonts Tahoma and MS Sans Serif are missing in %1 (install the Debian package %2)")
       .arg(gdi::fontDirectory(), QLatin1String(gdi::kFontPackage));
 }
 
@@ -116,9 +116,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
   }
-  tintaro::windows::installQtMessageFilter(offscreen);
+  // Said before any translation can be loaded, so in the language of --help.
+  forms::installQtMessageFilter(offscreen,
+                                "tintaro: no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set or "
+                                "cannot be reached); --screenshot FORM OUT.png needs none\n");
   QApplication application(argc, argv);
-  tintaro::windows::qtStartupFinished();
+  forms::qtStartupFinished();
   QApplication::setApplicationName(QStringLiteral("tintaro"));
   QApplication::setApplicationVersion(QStringLiteral(TINTARO_VERSION));
   // Ties the windows to the installed desktop entry and its icon.
@@ -139,22 +142,28 @@ int main(int argc, char** argv) {
   parser.addOption(screenshot);
   const QCommandLineOption record(
       QStringLiteral("record"),
-      QStringLiteral("Keep every completed test (when it started and ended, the test, the person, every answer, "
-                     "the verdict and the suggested kind) in the screening record <FILE>: an SQLite file, created "
-                     "when missing, or a PostgreSQL database given as postgresql://user@host[:port]/db. A record "
-                     "that is not Tintaro's, damaged, newer or not writable stops the program at start (exit 2)."),
+      QCoreApplication::translate(
+          "main",
+          "Keep every completed test (when it started and ended, the test, the person, every answer, "
+          "the verdict and the suggested kind) in the screening record <FILE>: an SQLite file, created "
+          "when missing, or a PostgreSQL database given as postgresql://user@host[:port]/db. A record "
+          "that is not Tintaro's, damaged, newer or not writable stops the program at start (exit 2)."),
       QStringLiteral("FILE"));
-  const QCommandLineOption person(QStringLiteral("person"),
-                                  QStringLiteral("With --record: the label of the person taking the tests."),
-                                  QStringLiteral("NAME"));
+  const QCommandLineOption person(
+      QStringLiteral("person"),
+      QCoreApplication::translate("main", "With --record: the label of the person taking the tests."),
+      QStringLiteral("NAME"));
   const QCommandLineOption history(
       QStringLiteral("history"),
-      QStringLiteral("Print the screening record <FILE> (a file or a postgresql:// address) as CSV, one row per "
-                     "test: started,test,person,verdict,type,answers; and exit."),
+      QCoreApplication::translate(
+          "main",
+          "Print the screening record <FILE> (a file or a postgresql:// address) as CSV, one row per "
+          "test: started,test,person,verdict,type,answers; and exit."),
       QStringLiteral("FILE"));
   const QCommandLineOption report(
       QStringLiteral("report"),
-      QStringLiteral("With --history: write the report of row <N> (from 1) as the PDF file OUT.pdf instead."),
+      QCoreApplication::translate(
+          "main", "With --history: write the report of row <N> (from 1) as the PDF file OUT.pdf instead."),
       QStringLiteral("N"));
   const QCommandLineOption language(
       QStringLiteral("lang"),
@@ -163,14 +172,16 @@ int main(int argc, char** argv) {
                                   "language: English when it is English, Indonesian otherwise."),
       QStringLiteral("LANG"));
   parser.addOptions({record, person, history, report, language});
-  parser.addPositionalArgument(QStringLiteral("OUT"),
-                               QStringLiteral("With --screenshot: the picture file to write (OUT.png); with --report: "
-                                              "the PDF file to write (OUT.pdf)."),
-                               QStringLiteral("[OUT.png|OUT.pdf]"));
+  parser.addPositionalArgument(
+      QStringLiteral("OUT"),
+      QCoreApplication::translate("main",
+                                  "With --screenshot: the picture file to write (OUT.png); with --report: "
+                                  "the PDF file to write (OUT.pdf)."),
+      QStringLiteral("[OUT.png|OUT.pdf]"));
   // Parsed here rather than by the parser's process(), which ends the program with
   // status 1 where every other error of the command line ends it with 2.
   if (!parser.parse(QCoreApplication::arguments()))
-    return fail(QStringLiteral("%1 See tintaro --help.").arg(parser.errorText()));
+    return fail(QCoreApplication::translate("main", "%1 See tintaro --help.").arg(parser.errorText()));
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
 
@@ -181,15 +192,19 @@ int main(int argc, char** argv) {
         QCoreApplication::translate("main", "unknown language %1 for --lang (id or en)").arg(parser.value(language)));
   if (parser.isSet(screenshot) && positional.size() != 1)
     return fail(QCoreApplication::translate("main", "--screenshot FORM needs one OUT.png"));
-  if (parser.isSet(report) && positional.size() != 1) return fail(QStringLiteral("--report N needs one OUT.pdf"));
+  if (parser.isSet(report) && positional.size() != 1)
+    return fail(QCoreApplication::translate("main", "--report N needs one OUT.pdf"));
   if (!wantsOut && !positional.isEmpty())
     return fail(QCoreApplication::translate("main", "unexpected argument %1").arg(positional.first()));
-  if (parser.isSet(report) && !parser.isSet(history)) return fail(QStringLiteral("--report needs --history FILE"));
-  if (parser.isSet(person) && !parser.isSet(record)) return fail(QStringLiteral("--person needs --record FILE"));
+  if (parser.isSet(report) && !parser.isSet(history))
+    return fail(QCoreApplication::translate("main", "--report needs --history FILE"));
+  if (parser.isSet(person) && !parser.isSet(record))
+    return fail(QCoreApplication::translate("main", "--person needs --record FILE"));
   if (parser.isSet(record) && (parser.isSet(history) || parser.isSet(screenshot)))
-    return fail(QStringLiteral("--record shows the windows; it goes with neither --history nor --screenshot"));
+    return fail(QCoreApplication::translate(
+        "main", "--record shows the windows; it goes with neither --history nor --screenshot"));
   if (parser.isSet(history) && parser.isSet(screenshot))
-    return fail(QStringLiteral("--history and --screenshot are two different runs"));
+    return fail(QCoreApplication::translate("main", "--history and --screenshot are two different runs"));
 
   if (parser.isSet(history)) return runHistory(parser.value(history), parser.value(report), positional);
 
@@ -204,7 +219,8 @@ int main(int argc, char** argv) {
   // still usable.
   if (!gdi::registerFonts()) {
     if (parser.isSet(screenshot)) return fail(missingFonts());
-    std::fprintf(stderr, "tintaro: warning: %s; using substitutes\n", qPrintable(missingFonts()));
+    std::fprintf(stderr, "tintaro: %s\n",
+                 qPrintable(QCoreApplication::translate("main", "warning: %1; using substitutes").arg(missingFonts())));
   }
   forms::Runtime runtime;
   tintaro::windows::TestApplication testApplication(runtime);

@@ -123,6 +123,22 @@ TEST(ProgramScreenshot, WritesTheWindowAsItLooksAfterLoading) {
   EXPECT_EQ(shot.size(), QSize(9135 / 15, 4815 / 15));
 }
 
+// Every window's screenshot, in both languages, is written without a word on either
+// output: Qt's notices of the off-screen platform stay off them.
+TEST(ProgramScreenshot, EveryWindowIsWrittenSilentlyInBothLanguages) {
+  QTemporaryDir dir;
+  for (const char* language : {"id", "en"})
+    for (int form = 1; form <= 8; ++form) {
+      const QString name = QStringLiteral("Form%1").arg(form);
+      const QString out = dir.filePath(name + QLatin1Char('-') + QLatin1String(language) + QStringLiteral(".png"));
+      const ProgramRun run =
+          runProgram({QStringLiteral("--lang"), QLatin1String(language), QStringLiteral("--screenshot"), name, out});
+      EXPECT_EQ(run.exitCode, 0) << name.toStdString() << ' ' << language;
+      EXPECT_EQ(run.out + run.err, QString()) << name.toStdString() << ' ' << language;
+      EXPECT_FALSE(QImage(out).isNull()) << name.toStdString() << ' ' << language;
+    }
+}
+
 // The screenshot of the full test's window in the language a command line and a desktop ask for.
 QImage languageScreenshot(const QStringList& languageArguments, const char* locale) {
   QTemporaryDir dir;

@@ -4,22 +4,28 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-
 #include <cstdio>
 
+#include "platform/forms/program/qt_message_filter.h"
 #include "platform/forms/runtime/runtime.h"
 #include "platform/gdi/font.h"
 #include "tools/control-gallery/control_gallery.h"
 
 int main(int argc, char** argv) {
   // A screenshot needs no display.
+  bool offscreen = false;
   for (int i = 1; i < argc; ++i)
     if (QByteArray(argv[i]).startsWith("--screenshot") || QByteArray(argv[i]) == "--help" ||
         QByteArray(argv[i]) == "-h") {
+      offscreen = true;
       qputenv("QT_QPA_PLATFORM", "offscreen");
       if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
     }
+  forms::installQtMessageFilter(offscreen,
+                                "control-gallery: no display to show the window on (DISPLAY or WAYLAND_DISPLAY is not "
+                                "set or cannot be reached); --screenshot OUT.png needs none\n");
   QApplication application(argc, argv);
+  forms::qtStartupFinished();
   QApplication::setApplicationName(QStringLiteral("control-gallery"));
 
   QCommandLineParser parser;

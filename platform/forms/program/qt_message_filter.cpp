@@ -1,19 +1,19 @@
-#include "app/windows/qt_message_filter.h"
+#include "platform/forms/program/qt_message_filter.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
 #include <cstdio>
 #include <cstdlib>
 
-namespace tintaro::windows {
+namespace forms {
 
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
 bool starting = true;
 bool offscreenRun = false;
+const char* noDisplay = "";
 
 bool isPlatformMessage(const QMessageLogContext& context) {
   return QByteArray(context.category ? context.category : "").startsWith("qt.qpa");
@@ -28,9 +28,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
   // Qt gives up when no platform can be started, which without a display means an
   // unreachable X server or compositor; its own text blames the installation.
   if (type == QtFatalMsg && starting) {
-    std::fputs("tintaro: no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set or cannot be "
-               "reached); --screenshot FORM OUT.png needs none\n",
-               stderr);
+    std::fputs(noDisplay, stderr);
     std::_Exit(2);
   }
   if (offscreenRun && isNotice(type)) return;
@@ -40,12 +38,13 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-void installQtMessageFilter(bool offscreen) {
+void installQtMessageFilter(bool offscreen, const char* noDisplayLine) {
   offscreenRun = offscreen;
+  noDisplay = noDisplayLine;
   starting = true;
   previousHandler = qInstallMessageHandler(filterMessage);
 }
 
 void qtStartupFinished() { starting = false; }
 
-}  // namespace tintaro::windows
+}  // namespace forms
