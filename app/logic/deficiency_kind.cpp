@@ -1,5 +1,7 @@
 #include "app/logic/deficiency_kind.h"
 
+#include <QCoreApplication>
+
 #include "app/logic/full_test_session.h"
 
 namespace tintaro {
@@ -177,18 +179,25 @@ namespace {
 QString typeSentence(DeficiencyType type) {
   switch (type) {
     case DeficiencyType::None:
-      return QStringLiteral("Perkiraan jenis: tidak ada. Jawaban anda sesuai dengan penglihatan warna normal.");
+      return QCoreApplication::translate(
+          "DeficiencyKind", "Perkiraan jenis: tidak ada. Jawaban anda sesuai dengan penglihatan warna normal.");
     case DeficiencyType::Protan:
-      return QStringLiteral("Perkiraan jenis: protan, gangguan pada sel kerucut merah. Pada gambar 22 sampai 25 "
-                            "anda lebih sering membaca angka kanan saja.");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Perkiraan jenis: protan, gangguan pada sel kerucut merah. Pada gambar 22 sampai 25 "
+          "anda lebih sering membaca angka kanan saja.");
     case DeficiencyType::Deutan:
-      return QStringLiteral("Perkiraan jenis: deutan, gangguan pada sel kerucut hijau. Pada gambar 22 sampai 25 "
-                            "anda lebih sering membaca angka kiri saja.");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Perkiraan jenis: deutan, gangguan pada sel kerucut hijau. Pada gambar 22 sampai 25 "
+          "anda lebih sering membaca angka kiri saja.");
     case DeficiencyType::RedGreen:
-      return QStringLiteral("Perkiraan jenis: buta warna merah-hijau. Jawaban anda pada gambar 22 sampai 25 tidak "
-                            "cukup untuk membedakan protan (merah) dari deutan (hijau).");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Perkiraan jenis: buta warna merah-hijau. Jawaban anda pada gambar 22 sampai 25 tidak "
+          "cukup untuk membedakan protan (merah) dari deutan (hijau).");
     case DeficiencyType::Total:
-      return QStringLiteral("Perkiraan jenis: buta warna total (monokromasi).");
+      return QCoreApplication::translate("DeficiencyKind", "Perkiraan jenis: buta warna total (monokromasi).");
   }
   return {};
 }
@@ -199,14 +208,17 @@ QString severitySentence(DeficiencyKind kind) {
   const bool protan = kind.type == DeficiencyType::Protan, deutan = kind.type == DeficiencyType::Deutan;
   switch (kind.severity) {
     case DeficiencySeverity::Strong:
-      return protan   ? QStringLiteral("Tingkatnya berat, seperti pada protanopia.")
-             : deutan ? QStringLiteral("Tingkatnya berat, seperti pada deuteranopia.")
-                      : QStringLiteral("Tingkatnya berat, seperti pada protanopia atau deuteranopia.");
+      return protan   ? QCoreApplication::translate("DeficiencyKind", "Tingkatnya berat, seperti pada protanopia.")
+             : deutan ? QCoreApplication::translate("DeficiencyKind", "Tingkatnya berat, seperti pada deuteranopia.")
+                      : QCoreApplication::translate("DeficiencyKind",
+                                                    "Tingkatnya berat, seperti pada protanopia atau deuteranopia.");
     case DeficiencySeverity::Mild:
-      return protan   ? QStringLiteral("Tingkatnya ringan, seperti pada protanomali.")
-             : deutan ? QStringLiteral("Tingkatnya ringan, seperti pada deuteranomali.")
-                      : QStringLiteral("Tingkatnya ringan, seperti pada protanomali atau deuteranomali.");
-    case DeficiencySeverity::NotTold: return QStringLiteral("Tingkatnya tidak dapat ditentukan dari jawaban anda.");
+      return protan   ? QCoreApplication::translate("DeficiencyKind", "Tingkatnya ringan, seperti pada protanomali.")
+             : deutan ? QCoreApplication::translate("DeficiencyKind", "Tingkatnya ringan, seperti pada deuteranomali.")
+                      : QCoreApplication::translate("DeficiencyKind",
+                                                    "Tingkatnya ringan, seperti pada protanomali atau deuteranomali.");
+    case DeficiencySeverity::NotTold:
+      return QCoreApplication::translate("DeficiencyKind", "Tingkatnya tidak dapat ditentukan dari jawaban anda.");
   }
   return {};
 }
@@ -218,7 +230,8 @@ QString deficiencyParagraph(DeficiencyKind kind) {
   const QString severity = severitySentence(kind);
   if (!severity.isEmpty()) paragraph += QLatin1Char(' ') + severity;
   if (kind.type != DeficiencyType::None)
-    paragraph += QStringLiteral(" Ini hanya perkiraan; pastikan dengan pemeriksaan dokter mata.");
+    paragraph +=
+        QCoreApplication::translate("DeficiencyKind", " Ini hanya perkiraan; pastikan dengan pemeriksaan dokter mata.");
   return paragraph;
 }
 
@@ -227,20 +240,29 @@ namespace {
 QString typeRule(DeficiencyType type) {
   switch (type) {
     case DeficiencyType::None:
-      return QStringLiteral("Tidak ada: gambar 1 terbaca dan sedikitnya 17 dari 20 gambar yang dinilai dijawab benar");
+      return QCoreApplication::translate(
+          "DeficiencyKind", "Tidak ada: gambar 1 terbaca dan sedikitnya 17 dari 20 gambar yang dinilai dijawab benar");
     case DeficiencyType::Total:
-      return QStringLiteral("Total: gambar 1 tidak terbaca, atau sedikitnya tiga perempat gambar yang masih dibaca "
-                            "penderita buta warna merah-hijau dijawab tidak terlihat dan gambar lainnya lebih sering "
-                            "dijawab seperti penderita buta warna daripada seperti mata normal");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Total: gambar 1 tidak terbaca, atau sedikitnya tiga perempat gambar yang masih dibaca "
+          "penderita buta warna merah-hijau dijawab tidak terlihat dan gambar lainnya lebih sering "
+          "dijawab seperti penderita buta warna daripada seperti mata normal");
     case DeficiencyType::Protan:
-      return QStringLiteral("Protan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja sedikitnya "
-                            "dua lebih banyak daripada jawaban angka kiri saja");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Protan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja sedikitnya "
+          "dua lebih banyak daripada jawaban angka kiri saja");
     case DeficiencyType::Deutan:
-      return QStringLiteral("Deutan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kiri saja sedikitnya "
-                            "dua lebih banyak daripada jawaban angka kanan saja");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Deutan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kiri saja sedikitnya "
+          "dua lebih banyak daripada jawaban angka kanan saja");
     case DeficiencyType::RedGreen:
-      return QStringLiteral("Merah-hijau: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja dan "
-                            "angka kiri saja berselisih kurang dari dua");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "Merah-hijau: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja dan "
+          "angka kiri saja berselisih kurang dari dua");
   }
   return {};
 }
@@ -248,14 +270,19 @@ QString typeRule(DeficiencyType type) {
 QString severityRule(DeficiencySeverity severity) {
   switch (severity) {
     case DeficiencySeverity::Strong:
-      return QStringLiteral("berat karena sedikitnya tiga dari gambar 22 sampai 25 dibaca hanya satu angka dan gambar "
-                            "lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "berat karena sedikitnya tiga dari gambar 22 sampai 25 dibaca hanya satu angka dan gambar "
+          "lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal");
     case DeficiencySeverity::Mild:
-      return QStringLiteral("ringan karena sedikitnya dua dari gambar 22 sampai 25 dibaca dengan kedua angka dan "
-                            "gambar lainnya tidak lebih sering dijawab seperti penderita buta warna daripada seperti "
-                            "mata normal");
+      return QCoreApplication::translate(
+          "DeficiencyKind",
+          "ringan karena sedikitnya dua dari gambar 22 sampai 25 dibaca dengan kedua angka dan "
+          "gambar lainnya tidak lebih sering dijawab seperti penderita buta warna daripada seperti "
+          "mata normal");
     case DeficiencySeverity::NotTold:
-      return QStringLiteral("tingkatnya tidak ditentukan karena jawaban tidak memenuhi syarat berat maupun ringan");
+      return QCoreApplication::translate(
+          "DeficiencyKind", "tingkatnya tidak ditentukan karena jawaban tidak memenuhi syarat berat maupun ringan");
   }
   return {};
 }

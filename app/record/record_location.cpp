@@ -1,5 +1,6 @@
 #include "app/record/record_location.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -39,14 +40,15 @@ QString RecordLocation::displayName() const {
 }
 
 ParsedLocation parseRecordLocation(const QString& argument) {
-  if (argument.isEmpty()) return {std::nullopt, QStringLiteral("no record named")};
+  if (argument.isEmpty()) return {std::nullopt, QCoreApplication::translate("Record", "no record named")};
   if (!namesPostgres(argument)) {
     RecordLocation location;
     location.filePath = argument;
     return {location, {}};
   }
   const QUrl url(argument, QUrl::StrictMode);
-  if (!url.isValid()) return {std::nullopt, QStringLiteral("%1: not a valid address").arg(argument)};
+  if (!url.isValid())
+    return {std::nullopt, QCoreApplication::translate("Record", "%1: not a valid address").arg(argument)};
   RecordLocation location;
   location.kind = RecordLocation::Kind::Postgres;
   location.user = url.userName();
@@ -56,8 +58,9 @@ ParsedLocation parseRecordLocation(const QString& argument) {
   location.database = url.path().mid(1);
   takeQuery(url, location);
   if (location.database.isEmpty() || location.database.contains(QLatin1Char('/')))
-    return {std::nullopt, QStringLiteral("%1: the address names no database (postgresql://user@host/db)")
-                              .arg(location.displayName())};
+    return {std::nullopt,
+            QCoreApplication::translate("Record", "%1: the address names no database (postgresql://user@host/db)")
+                .arg(location.displayName())};
   return {location, {}};
 }
 

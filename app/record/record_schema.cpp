@@ -1,12 +1,12 @@
 #include "app/record/record_schema.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QList>
 #include <QStringList>
 #include <QVariant>
-
 #include <optional>
 #include <utility>
 
@@ -57,7 +57,8 @@ QString createCurrentSchema(QSqlDatabase& db, SqlDialect dialect) {
       QStringLiteral("INSERT INTO tintaro_meta (key, value) VALUES ('%1', '%2')")
           .arg(kVersionKey, QString::number(kRecordSchemaVersion)),
   });
-  return error.isEmpty() ? QString() : QStringLiteral("cannot create the record's tables (%1)").arg(error);
+  return error.isEmpty() ? QString()
+                         : QCoreApplication::translate("Record", "cannot create the record's tables (%1)").arg(error);
 }
 
 // Version 1 to 2: the answers move from one joined column to a row each, and the
@@ -124,17 +125,19 @@ std::optional<QString> metaValue(QSqlDatabase& db, const QString& key) {
 }
 
 QString checkVersionAndUpgrade(QSqlDatabase& db) {
-  if (metaValue(db, kFormatKey) != kFormatValue) return QStringLiteral("not a Tintaro record");
+  if (metaValue(db, kFormatKey) != kFormatValue) return QCoreApplication::translate("Record", "not a Tintaro record");
   bool isNumber = false;
   const int version = metaValue(db, kVersionKey).value_or(QString()).toInt(&isNumber);
-  if (!isNumber || version < 1) return QStringLiteral("damaged: the record's version is unreadable");
+  if (!isNumber || version < 1)
+    return QCoreApplication::translate("Record", "damaged: the record's version is unreadable");
   if (version > kRecordSchemaVersion)
-    return QStringLiteral("written by a newer Tintaro (record version %1; this program reads up to %2)")
+    return QCoreApplication::translate("Record",
+                                       "written by a newer Tintaro (record version %1; this program reads up to %2)")
         .arg(version)
         .arg(kRecordSchemaVersion);
   if (version == 1) {
     if (QString error = upgradeFrom1(db); !error.isEmpty())
-      return QStringLiteral("cannot upgrade the record from version 1 (%1)").arg(error);
+      return QCoreApplication::translate("Record", "cannot upgrade the record from version 1 (%1)").arg(error);
   }
   return {};
 }
@@ -144,9 +147,10 @@ QString checkVersionAndUpgrade(QSqlDatabase& db) {
 SchemaState prepareSchema(QSqlDatabase& db, SqlDialect dialect, bool mayCreate) {
   QString error;
   const std::optional<Tables> tables = listTables(db, dialect, error);
-  if (!tables) return {QStringLiteral("cannot be read (%1)").arg(error)};
+  if (!tables) return {QCoreApplication::translate("Record", "cannot be read (%1)").arg(error)};
   if (tables->meta) return {checkVersionAndUpgrade(db)};
-  if (tables->screening || tables->others) return {QStringLiteral("not a Tintaro record (it holds other tables)")};
+  if (tables->screening || tables->others)
+    return {QCoreApplication::translate("Record", "not a Tintaro record (it holds other tables)")};
   if (!mayCreate) return {{}, true};
   return {createCurrentSchema(db, dialect)};
 }

@@ -1,5 +1,6 @@
 #include "app/record/record_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -7,7 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-
 #include <atomic>
 
 #include "app/record/record_schema.h"
@@ -46,33 +46,38 @@ QString exec(QSqlDatabase& db, const QString& sql) {
 // missing file and would report a text file only at the first read.
 QString checkFileBeforeOpening(const QString& path, RecordStore::Access access) {
   const QFileInfo info(path);
-  if (info.isDir()) return QStringLiteral("is a folder, not a record file");
+  if (info.isDir()) return QCoreApplication::translate("Record", "is a folder, not a record file");
   if (!info.exists()) {
-    if (access == RecordStore::Access::Read) return QStringLiteral("no such file");
+    if (access == RecordStore::Access::Read) return QCoreApplication::translate("Record", "no such file");
     const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir()) return QStringLiteral("cannot be created (no folder %1)").arg(folder.filePath());
-    if (!folder.isWritable()) return QStringLiteral("cannot be created (the folder is not writable)");
+    if (!folder.isDir())
+      return QCoreApplication::translate("Record", "cannot be created (no folder %1)").arg(folder.filePath());
+    if (!folder.isWritable())
+      return QCoreApplication::translate("Record", "cannot be created (the folder is not writable)");
     return {};
   }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read (%1)").arg(file.errorString());
+  if (!file.open(QIODevice::ReadOnly))
+    return QCoreApplication::translate("Record", "cannot be read (%1)").arg(file.errorString());
   static const QByteArray kSqliteHeader("SQLite format 3\0", 16);
   const QByteArray head = file.read(kSqliteHeader.size());
-  if (!head.isEmpty() && head != kSqliteHeader) return QStringLiteral("not a Tintaro record (not an SQLite database)");
-  if (access == RecordStore::Access::Record && !info.isWritable()) return QStringLiteral("cannot be written (read-only)");
+  if (!head.isEmpty() && head != kSqliteHeader)
+    return QCoreApplication::translate("Record", "not a Tintaro record (not an SQLite database)");
+  if (access == RecordStore::Access::Record && !info.isWritable())
+    return QCoreApplication::translate("Record", "cannot be written (read-only)");
   return {};
 }
 
 QString openSqlite(QSqlDatabase& db, const RecordLocation& location) {
   db.setDatabaseName(location.filePath);
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-  if (!db.open()) return QStringLiteral("cannot be opened (%1)").arg(reasonOf(db.lastError()));
+  if (!db.open()) return QCoreApplication::translate("Record", "cannot be opened (%1)").arg(reasonOf(db.lastError()));
   // A damaged page shows here rather than in the middle of a later test.
   QSqlQuery check(db);
   if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-    return QStringLiteral("damaged or not a database (%1)").arg(reasonOf(check.lastError()));
+    return QCoreApplication::translate("Record", "damaged or not a database (%1)").arg(reasonOf(check.lastError()));
   if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-    return QStringLiteral("damaged (%1)").arg(oneLine(check.value(0).toString()));
+    return QCoreApplication::translate("Record", "damaged (%1)").arg(oneLine(check.value(0).toString()));
   return {};
 }
 
@@ -85,7 +90,7 @@ QString openPostgres(QSqlDatabase& db, const RecordLocation& location) {
   QString options = QStringLiteral("connect_timeout=10");
   if (!location.connectOptions.isEmpty()) options += QLatin1Char(';') + location.connectOptions;
   db.setConnectOptions(options);
-  if (!db.open()) return QStringLiteral("cannot connect (%1)").arg(reasonOf(db.lastError()));
+  if (!db.open()) return QCoreApplication::translate("Record", "cannot connect (%1)").arg(reasonOf(db.lastError()));
   return {};
 }
 
@@ -139,8 +144,9 @@ QString RecordStore::connect(Access access) {
   QSqlDatabase db = QSqlDatabase::addDatabase(
       dialect == SqlDialect::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), connectionName_);
   if (!db.isValid())
-    return dialect == SqlDialect::Sqlite ? QStringLiteral("Qt's SQLite driver is not installed")
-                                         : QStringLiteral("Qt's PostgreSQL driver is not installed");
+    return dialect == SqlDialect::Sqlite
+               ? QCoreApplication::translate("Record", "Qt's SQLite driver is not installed")
+               : QCoreApplication::translate("Record", "Qt's PostgreSQL driver is not installed");
   const QString reason = dialect == SqlDialect::Sqlite ? openSqlite(db, location_) : openPostgres(db, location_);
   return reason.isEmpty() ? prepareTables(db, access) : reason;
 }
@@ -150,7 +156,7 @@ QString RecordStore::prepareTables(QSqlDatabase& db, Access access) {
   const SqlDialect dialect = dialectOf(location_);
   const bool mayCreate = access == Access::Record;
   if (QString reason = mayCreate ? beginWrite(db, dialect) : exec(db, QStringLiteral("BEGIN")); !reason.isEmpty())
-    return QStringLiteral("cannot be written (%1)").arg(reason);
+    return QCoreApplication::translate("Record", "cannot be written (%1)").arg(reason);
   if (dialect == SqlDialect::Postgres) {
     if (QString reason = exec(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLockKey));
         !reason.isEmpty())
@@ -160,14 +166,14 @@ QString RecordStore::prepareTables(QSqlDatabase& db, Access access) {
   if (!state.refusal.isEmpty()) return rollbackWith(db, state.refusal);
   empty_ = state.empty;
   if (QString reason = exec(db, QStringLiteral("COMMIT")); !reason.isEmpty())
-    return rollbackWith(db, QStringLiteral("cannot be written (%1)").arg(reason));
+    return rollbackWith(db, QCoreApplication::translate("Record", "cannot be written (%1)").arg(reason));
   return {};
 }
 
 QString RecordStore::append(const ScreeningRecord& record) {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   if (QString reason = beginWrite(db, dialectOf(location_)); !reason.isEmpty())
-    return failure(QStringLiteral("cannot be written (%1)").arg(reason));
+    return failure(QCoreApplication::translate("Record", "cannot be written (%1)").arg(reason));
 
   QSqlQuery insert(db);
   insert.prepare(QStringLiteral(
@@ -177,7 +183,8 @@ QString RecordStore::append(const ScreeningRecord& record) {
                                record.verdict, record.type, record.severity})
     insert.addBindValue(notNull(value));
   if (!insert.exec() || !insert.next())
-    return failure(rollbackWith(db, QStringLiteral("cannot be written (%1)").arg(reasonOf(insert.lastError()))));
+    return failure(rollbackWith(
+        db, QCoreApplication::translate("Record", "cannot be written (%1)").arg(reasonOf(insert.lastError()))));
   const QVariant id = insert.value(0);
   insert.finish();
 
@@ -188,10 +195,11 @@ QString RecordStore::append(const ScreeningRecord& record) {
     answer.addBindValue(position + 1);
     answer.addBindValue(notNull(record.answers[position]));
     if (!answer.exec())
-      return failure(rollbackWith(db, QStringLiteral("cannot be written (%1)").arg(reasonOf(answer.lastError()))));
+      return failure(rollbackWith(
+          db, QCoreApplication::translate("Record", "cannot be written (%1)").arg(reasonOf(answer.lastError()))));
   }
   if (QString reason = exec(db, QStringLiteral("COMMIT")); !reason.isEmpty())
-    return failure(rollbackWith(db, QStringLiteral("cannot be written (%1)").arg(reason)));
+    return failure(rollbackWith(db, QCoreApplication::translate("Record", "cannot be written (%1)").arg(reason)));
   return {};
 }
 
@@ -200,14 +208,15 @@ RecordStore::Records RecordStore::readAll() {
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
   // One transaction, so that a test added meanwhile appears whole or not at all.
   if (QString reason = exec(db, QStringLiteral("BEGIN")); !reason.isEmpty())
-    return {{}, failure(QStringLiteral("cannot be read (%1)").arg(reason))};
+    return {{}, failure(QCoreApplication::translate("Record", "cannot be read (%1)").arg(reason))};
   Records result;
   QHash<qlonglong, qsizetype> indexOfId;
   QSqlQuery rows(db);
   rows.setForwardOnly(true);
   if (!rows.exec(QStringLiteral("SELECT id, started, ended, test, person, verdict, deficiency_type, "
                                 "deficiency_severity FROM tintaro_screening ORDER BY id"))) {
-    result.error = failure(rollbackWith(db, QStringLiteral("cannot be read (%1)").arg(reasonOf(rows.lastError()))));
+    result.error = failure(
+        rollbackWith(db, QCoreApplication::translate("Record", "cannot be read (%1)").arg(reasonOf(rows.lastError()))));
     return result;
   }
   while (rows.next()) {
@@ -225,7 +234,8 @@ RecordStore::Records RecordStore::readAll() {
   QSqlQuery answers(db);
   answers.setForwardOnly(true);
   if (!answers.exec(QStringLiteral("SELECT screening_id, answer FROM tintaro_answer ORDER BY screening_id, position"))) {
-    result = {{}, failure(QStringLiteral("cannot be read (%1)").arg(reasonOf(answers.lastError())))};
+    result = {{},
+              failure(QCoreApplication::translate("Record", "cannot be read (%1)").arg(reasonOf(answers.lastError())))};
   } else {
     while (answers.next()) {
       const auto found = indexOfId.constFind(answers.value(0).toLongLong());

@@ -1,5 +1,7 @@
 #include "app/report/full_test_report.h"
 
+#include <QCoreApplication>
+
 #include "app/logic/answer_key.h"
 #include "app/logic/deficiency_kind.h"
 #include "app/logic/full_test_session.h"
@@ -13,11 +15,16 @@ namespace {
 
 QString typeName(DeficiencyType type) {
   switch (type) {
-    case DeficiencyType::None: return QStringLiteral("Tidak ada gangguan penglihatan warna");
-    case DeficiencyType::Protan: return QStringLiteral("Protan (gangguan pada kerucut merah)");
-    case DeficiencyType::Deutan: return QStringLiteral("Deutan (gangguan pada kerucut hijau)");
-    case DeficiencyType::RedGreen: return QStringLiteral("Merah-hijau (protan atau deutan tidak dapat dibedakan)");
-    case DeficiencyType::Total: return QStringLiteral("Buta warna total (monokromasi)");
+    case DeficiencyType::None:
+      return QCoreApplication::translate("Report", "Tidak ada gangguan penglihatan warna");
+    case DeficiencyType::Protan:
+      return QCoreApplication::translate("Report", "Protan (gangguan pada kerucut merah)");
+    case DeficiencyType::Deutan:
+      return QCoreApplication::translate("Report", "Deutan (gangguan pada kerucut hijau)");
+    case DeficiencyType::RedGreen:
+      return QCoreApplication::translate("Report", "Merah-hijau (protan atau deutan tidak dapat dibedakan)");
+    case DeficiencyType::Total:
+      return QCoreApplication::translate("Report", "Buta warna total (monokromasi)");
   }
   return {};
 }
@@ -25,8 +32,10 @@ QString typeName(DeficiencyType type) {
 QString severityName(DeficiencySeverity severity) {
   switch (severity) {
     case DeficiencySeverity::NotTold: return {};
-    case DeficiencySeverity::Mild: return QStringLiteral(", tingkat ringan");
-    case DeficiencySeverity::Strong: return QStringLiteral(", tingkat berat");
+    case DeficiencySeverity::Mild:
+      return QCoreApplication::translate("Report", ", tingkat ringan");
+    case DeficiencySeverity::Strong:
+      return QCoreApplication::translate("Report", ", tingkat berat");
   }
   return {};
 }
@@ -49,17 +58,19 @@ void judge(int plateNumber, const QString& answer, ReportRow& row) {
   const std::int16_t index = std::int16_t(plateNumber - 1);
   if (index == AnswerKey::kFirstPlateIndex) {
     const bool read = AnswerKey::matches(answer, AnswerKey::firstPlateText());
-    row.cells << (read ? QStringLiteral("terbaca (syarat tes)") : QStringLiteral("tidak terbaca"));
+    row.cells << (read ? QCoreApplication::translate("Report", "terbaca (syarat tes)")
+                       : QCoreApplication::translate("Report", "tidak terbaca"));
     row.mark = read ? RowMark::Good : RowMark::Bad;
     return;
   }
   const std::optional<QString> expected = AnswerKey::expectedText(index);
   if (!expected) {
-    row.cells << QStringLiteral("tidak dinilai");
+    row.cells << QCoreApplication::translate("Report", "tidak dinilai");
     return;
   }
   const bool right = AnswerKey::matches(answer, *expected);
-  row.cells << (right ? QStringLiteral("benar, dihitung") : QStringLiteral("salah"));
+  row.cells << (right ? QCoreApplication::translate("Report", "benar, dihitung")
+                      : QCoreApplication::translate("Report", "salah"));
   row.mark = right ? RowMark::Good : RowMark::Bad;
 }
 
@@ -67,17 +78,21 @@ void judge(int plateNumber, const QString& answer, ReportRow& row) {
 
 ReportDocument fullTestReport(const record::ScreeningRecord& record) {
   ReportDocument document;
-  describeTest(record, QStringLiteral("Tes Lengkap Buta Warna (38 gambar)"), document);
-  document.note = QStringLiteral("Tanda \u2013 pada kolom Normal, Protan dan Deutan berarti penglihatan itu tidak "
-                                 "melihat angka apa pun pada gambar tersebut. ") +
-                  document.note;
+  describeTest(record, QCoreApplication::translate("Report", "Tes Lengkap Buta Warna (38 gambar)"), document);
+  document.note =
+      QCoreApplication::translate("Report",
+                                  "Tanda \u2013 pada kolom Normal, Protan dan Deutan berarti penglihatan itu tidak "
+                                  "melihat angka apa pun pada gambar tersebut. ") +
+      document.note;
   const FullTestVerdict verdict = record::fullTestVerdictFromKey(record.verdict).value_or(FullTestVerdict::Total);
   document.verdictHeading = fullTestHeading(verdict);
   document.explanation = fullTestExplanation(verdict).split(QStringLiteral("\r\n"));
   describeKind(record, document);
-  document.tableTitle = QStringLiteral("Rincian Jawaban per Gambar");
-  document.columns = {QStringLiteral("Jawaban anda"), QStringLiteral("Normal"), QStringLiteral("Protan"),
-                      QStringLiteral("Deutan"), QStringLiteral("Penilaian")};
+  document.tableTitle = QCoreApplication::translate("Report", "Rincian Jawaban per Gambar");
+  document.columns = {QCoreApplication::translate("Report", "Jawaban anda"),
+                      QCoreApplication::translate("Report", "Normal"), QCoreApplication::translate("Report", "Protan"),
+                      QCoreApplication::translate("Report", "Deutan"),
+                      QCoreApplication::translate("Report", "Penilaian")};
   for (int plate = 1; plate <= FullTestSession::kPlateCount; ++plate) {
     const QString answer = plate <= record.answers.size() ? record.answers[plate - 1] : QString();
     ReportRow row;

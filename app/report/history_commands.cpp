@@ -1,5 +1,7 @@
 #include "app/report/history_commands.h"
 
+#include <QCoreApplication>
+
 #include "app/record/history_csv.h"
 #include "app/record/record_store.h"
 #include "app/report/record_report.h"
@@ -29,9 +31,10 @@ CommandResult reportOfHistoryRow(const record::RecordLocation& location, const Q
   bool isNumber = false;
   const int number = row.toInt(&isNumber);
   if (!isNumber || number < 1 || number > read.records.size())
-    return {{}, QStringLiteral("--report %1: %2 has %3 row(s); give a row from 1 to %3")
-                    .arg(row, location.displayName())
-                    .arg(read.records.size())};
+    return {{},
+            QCoreApplication::translate("Record", "--report %1: %2 has %3 row(s); give a row from 1 to %3")
+                .arg(row, location.displayName())
+                .arg(read.records.size())};
   const ReportResult report = reportForRecord(read.records[number - 1]);
   if (!report.document) return {{}, QStringLiteral("--report %1: %2").arg(row, report.error)};
   return {{}, writeReportPdf(*report.document, pdfPath)};

@@ -1,5 +1,7 @@
 #include "app/report/report_facts.h"
 
+#include <QCoreApplication>
+
 namespace tintaro::report {
 
 namespace {
@@ -18,30 +20,43 @@ QString utcOffset(const QDateTime& time) {
 
 }  // namespace
 
-QString indonesianDate(const QDate& date) {
-  static const char* const kDays[] = {"Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu"};
-  static const char* const kMonths[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-                                        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
-  if (!date.isValid()) return QStringLiteral("(tanggal tidak diketahui)");
-  return QStringLiteral("%1, %2 %3 %4")
-      .arg(QString::fromLatin1(kDays[date.dayOfWeek() - 1]))
+QString spokenDate(const QDate& date) {
+  // Named here rather than by the system's locale, which may know no Indonesian.
+  static const char* const kDays[] = {QT_TRANSLATE_NOOP("Report", "Senin"), QT_TRANSLATE_NOOP("Report", "Selasa"),
+                                      QT_TRANSLATE_NOOP("Report", "Rabu"),  QT_TRANSLATE_NOOP("Report", "Kamis"),
+                                      QT_TRANSLATE_NOOP("Report", "Jumat"), QT_TRANSLATE_NOOP("Report", "Sabtu"),
+                                      QT_TRANSLATE_NOOP("Report", "Minggu")};
+  static const char* const kMonths[] = {
+      QT_TRANSLATE_NOOP("Report", "Januari"),   QT_TRANSLATE_NOOP("Report", "Februari"),
+      QT_TRANSLATE_NOOP("Report", "Maret"),     QT_TRANSLATE_NOOP("Report", "April"),
+      QT_TRANSLATE_NOOP("Report", "Mei"),       QT_TRANSLATE_NOOP("Report", "Juni"),
+      QT_TRANSLATE_NOOP("Report", "Juli"),      QT_TRANSLATE_NOOP("Report", "Agustus"),
+      QT_TRANSLATE_NOOP("Report", "September"), QT_TRANSLATE_NOOP("Report", "Oktober"),
+      QT_TRANSLATE_NOOP("Report", "November"),  QT_TRANSLATE_NOOP("Report", "Desember")};
+  if (!date.isValid()) return QCoreApplication::translate("Report", "(tanggal tidak diketahui)");
+  //: Weekday, day, month, year.
+  return QCoreApplication::translate("Report", "%1, %2 %3 %4")
+      .arg(QCoreApplication::translate("Report", kDays[date.dayOfWeek() - 1]))
       .arg(date.day())
-      .arg(QString::fromLatin1(kMonths[date.month() - 1]))
+      .arg(QCoreApplication::translate("Report", kMonths[date.month() - 1]))
       .arg(date.year());
 }
 
 void describeTest(const record::ScreeningRecord& record, const QString& testName, ReportDocument& document) {
-  document.title = QStringLiteral("Laporan Hasil Tes Penglihatan Warna");
+  document.title = QCoreApplication::translate("Report", "Laporan Hasil Tes Penglihatan Warna");
   document.testName = testName;
-  const QString person = record.person.isEmpty() ? QStringLiteral("(tanpa nama)") : record.person;
+  const QString person =
+      record.person.isEmpty() ? QCoreApplication::translate("Report", "(tanpa nama)") : record.person;
   document.facts = {
-      {QStringLiteral("Nama / label peserta"), person},
-      {QStringLiteral("Tes"), testName},
-      {QStringLiteral("Tanggal"), indonesianDate(record.started.date())},
-      {QStringLiteral("Waktu"), QStringLiteral("%1 \u2013 %2 (%3)")
-                                    .arg(timeOfDay(record.started), timeOfDay(record.ended), utcOffset(record.started))},
+      {QCoreApplication::translate("Report", "Nama / label peserta"), person},
+      {QCoreApplication::translate("Report", "Tes"), testName},
+      {QCoreApplication::translate("Report", "Tanggal"), spokenDate(record.started.date())},
+      {QCoreApplication::translate("Report", "Waktu"),
+       QStringLiteral("%1 \u2013 %2 (%3)")
+           .arg(timeOfDay(record.started), timeOfDay(record.ended), utcOffset(record.started))},
   };
-  document.note = QStringLiteral(
+  document.note = QCoreApplication::translate(
+      "Report",
       "Catatan: tes ini adalah skrining penglihatan warna di layar komputer, bukan diagnosis. Warna layar, "
       "cahaya ruangan dan jarak pandang mempengaruhi hasilnya. Hasil yang menunjukkan gangguan sebaiknya "
       "dipastikan dengan pemeriksaan oleh dokter mata.");
@@ -49,6 +64,8 @@ void describeTest(const record::ScreeningRecord& record, const QString& testName
                         .arg(person, record.started.toString(QStringLiteral("dd-MM-yyyy")), timeOfDay(record.started));
 }
 
-QString shownAnswer(const QString& answer) { return answer.isEmpty() ? QStringLiteral("(kosong)") : answer; }
+QString shownAnswer(const QString& answer) {
+  return answer.isEmpty() ? QCoreApplication::translate("Report", "(kosong)") : answer;
+}
 
 }  // namespace tintaro::report

@@ -1,11 +1,12 @@
 #include "app/report/report_pdf.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "app/plates/app_pictures.h"
 
@@ -103,7 +104,7 @@ class PageFlow {
     text(QRectF(mm(22), mm(3.2), width_ / 2, mm(8)), reportFont(17, true), Qt::white, Qt::AlignLeft | Qt::AlignVCenter,
          QStringLiteral("Tintaro"));
     text(QRectF(mm(22), mm(11), width_ / 2, mm(6)), reportFont(9), QColor(0xD4, 0xF0, 0xDA),
-         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tes Penglihatan Warna"));
+         Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Report", "Tes Penglihatan Warna"));
     text(QRectF(width_ / 2, mm(3.2), width_ / 2 - mm(5), mm(8)), reportFont(10, true), Qt::white,
          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("TarvexLab Software"));
     text(QRectF(width_ / 2, mm(11), width_ / 2 - mm(5), mm(6)), reportFont(8.5), QColor(0xD4, 0xF0, 0xDA),
@@ -126,7 +127,7 @@ class PageFlow {
     const QRectF line(0, top + mm(1.2), width_, mm(5));
     text(line, reportFont(7.5), kMuted, Qt::AlignLeft | Qt::AlignVCenter, document_.footer);
     text(line, reportFont(7.5), kMuted, Qt::AlignRight | Qt::AlignVCenter,
-         QStringLiteral("Halaman %1 dari %2").arg(page_).arg(pageCount_));
+         QCoreApplication::translate("Report", "Halaman %1 dari %2").arg(page_).arg(pageCount_));
   }
 
   // --- blocks -------------------------------------------------------------------
@@ -186,7 +187,7 @@ class PageFlow {
   }
 
   void verdictSection() {
-    sectionHeading(QStringLiteral("Hasil Tes"), mm(30));
+    sectionHeading(QCoreApplication::translate("Report", "Hasil Tes"), mm(30));
     emphasised(document_.verdictHeading, 15);
     paragraphs(document_.explanation, reportFont(9.5), kInk);
     y_ += mm(4);
@@ -194,7 +195,7 @@ class PageFlow {
 
   void kindSection() {
     if (document_.kindHeading.isEmpty()) return;
-    sectionHeading(QStringLiteral("Jenis Gangguan yang Disarankan"), mm(25));
+    sectionHeading(QCoreApplication::translate("Report", "Jenis Gangguan yang Disarankan"), mm(25));
     emphasised(document_.kindHeading, 11.5);
     paragraphs(document_.kindParagraphs, reportFont(9.5), kInk);
     y_ += mm(4);
@@ -286,7 +287,8 @@ class PageFlow {
       const double lineWidth = column - mm(20);
       fill(QRectF(left, y_ + mm(12), lineWidth, mm(0.25)), kInk);
       text(QRectF(left, y_ + mm(13), lineWidth, mm(5)), reportFont(8.5), kMuted, Qt::AlignHCenter,
-           i == 0 ? QStringLiteral("Peserta tes") : QStringLiteral("Pemeriksa"));
+           i == 0 ? QCoreApplication::translate("Report", "Peserta tes")
+                  : QCoreApplication::translate("Report", "Pemeriksa"));
     }
     y_ += mm(18);
   }
@@ -328,16 +330,19 @@ QString writeReportPdf(const ReportDocument& document, const QString& path) {
   // Written beside the target and put in its place at the end, so a failed report
   // never leaves half a file where an earlier one was.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return QCoreApplication::translate("Report", "%1: cannot be written (%2)").arg(path, file.errorString());
   {
     QPdfWriter writer(&file);
     setUpWriter(writer, document);
     QPainter painter;
-    if (!painter.begin(&writer)) return QStringLiteral("%1: cannot be written (the PDF writer did not start)").arg(path);
+    if (!painter.begin(&writer))
+      return QCoreApplication::translate("Report", "%1: cannot be written (the PDF writer did not start)").arg(path);
     PageFlow(writer, &painter, document, pageCount).run();
     painter.end();
   }
-  if (!file.commit()) return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+  if (!file.commit())
+    return QCoreApplication::translate("Report", "%1: cannot be written (%2)").arg(path, file.errorString());
   return {};
 }
 

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="id">
 <context>
+    <name>DeficiencyKind</name>
+    <message>
+        <source>Perkiraan jenis: tidak ada. Jawaban anda sesuai dengan penglihatan warna normal.</source>
+        <translation>Likely type: none. Your answers match normal colour vision.</translation>
+    </message>
+    <message>
+        <source>Perkiraan jenis: protan, gangguan pada sel kerucut merah. Pada gambar 22 sampai 25 anda lebih sering membaca angka kanan saja.</source>
+        <translation>Likely type: protan, a fault of the red cones. On plates 22 to 25 you more often read only the right-hand number.</translation>
+    </message>
+    <message>
+        <source>Perkiraan jenis: deutan, gangguan pada sel kerucut hijau. Pada gambar 22 sampai 25 anda lebih sering membaca angka kiri saja.</source>
+        <translation>Likely type: deutan, a fault of the green cones. On plates 22 to 25 you more often read only the left-hand number.</translation>
+    </message>
+    <message>
+        <source>Perkiraan jenis: buta warna merah-hijau. Jawaban anda pada gambar 22 sampai 25 tidak cukup untuk membedakan protan (merah) dari deutan (hijau).</source>
+        <translation>Likely type: red-green colour blindness. Your answers on plates 22 to 25 are not enough to tell protan (red) from deutan (green).</translation>
+    </message>
+    <message>
+        <source>Perkiraan jenis: buta warna total (monokromasi).</source>
+        <translation>Likely type: total colour blindness (monochromacy).</translation>
+    </message>
+    <message>
+        <source>Tingkatnya berat, seperti pada protanopia.</source>
+        <translation>The degree is strong, as in protanopia.</translation>
+    </message>
+    <message>
+        <source>Tingkatnya berat, seperti pada deuteranopia.</source>
+        <translation>The degree is strong, as in deuteranopia.</translation>
+    </message>
+    <message>
+        <source>Tingkatnya berat, seperti pada protanopia atau deuteranopia.</source>
+        <translation>The degree is strong, as in protanopia or deuteranopia.</translation>
+    </message>
+    <message>
+        <source>Tingkatnya ringan, seperti pada protanomali.</source>
+        <translation>The degree is mild, as in protanomaly.</translation>
+    </message>
+    <message>
+        <source>Tingkatnya ringan, seperti pada deuteranomali.</source>
+        <translation>The degree is mild, as in deuteranomaly.</translation>
+    </message>
+    <message>
+        <source>Tingkatnya ringan, seperti pada protanomali atau deuteranomali.</source>
+        <translation>The degree is mild, as in protanomaly or deuteranomaly.</translation>
+    </message>
+    <message>
+        <source>Tingkatnya tidak dapat ditentukan dari jawaban anda.</source>
+        <translation>The degree cannot be told from your answers.</translation>
+    </message>
+    <message>
+        <source> Ini hanya perkiraan; pastikan dengan pemeriksaan dokter mata.</source>
+        <translation> This is only an estimate; have it confirmed by an eye doctor.</translation>
+    </message>
+    <message>
+        <source>Tidak ada: gambar 1 terbaca dan sedikitnya 17 dari 20 gambar yang dinilai dijawab benar</source>
+        <translation>None: plate 1 was read and at least 17 of the 20 scored plates were answered correctly</translation>
+    </message>
+    <message>
+        <source>Total: gambar 1 tidak terbaca, atau sedikitnya tiga perempat gambar yang masih dibaca penderita buta warna merah-hijau dijawab tidak terlihat dan gambar lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal</source>
+        <translation>Total: plate 1 was not read, or at least three quarters of the plates that red-green colour-blind people still read were answered as not seen and the other plates were more often answered as a colour-blind person does than as a normal eye does</translation>
+    </message>
+    <message>
+        <source>Protan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja sedikitnya dua lebih banyak daripada jawaban angka kiri saja</source>
+        <translation>Protan: a partial result, and on plates 22 to 25 there are at least two more answers of only the right-hand number than of only the left-hand number</translation>
+    </message>
+    <message>
+        <source>Deutan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kiri saja sedikitnya dua lebih banyak daripada jawaban angka kanan saja</source>
+        <translation>Deutan: a partial result, and on plates 22 to 25 there are at least two more answers of only the left-hand number than of only the right-hand number</translation>
+    </message>
+    <message>
+        <source>Merah-hijau: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja dan angka kiri saja berselisih kurang dari dua</source>
+        <translation>Red-green: a partial result, and on plates 22 to 25 the answers of only the right-hand number and of only the left-hand number differ by less than two</translation>
+    </message>
+    <message>
+        <source>berat karena sedikitnya tiga dari gambar 22 sampai 25 dibaca hanya satu angka dan gambar lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal</source>
+        <translation>strong because at least three of plates 22 to 25 were read with only one number and the other plates were more often answered as a colour-blind person does than as a normal eye does</translation>
+    </message>
+    <message>
+        <source>ringan karena sedikitnya dua dari gambar 22 sampai 25 dibaca dengan kedua angka dan gambar lainnya tidak lebih sering dijawab seperti penderita buta warna daripada seperti mata normal</source>
+        <translation>mild because at least two of plates 22 to 25 were read with both numbers and the other plates were not more often answered as a colour-blind person does than as a normal eye does</translation>
+    </message>
+    <message>
+        <source>tingkatnya tidak ditentukan karena jawaban tidak memenuhi syarat berat maupun ringan</source>
+        <translation>the degree is not told because the answers meet the conditions of neither strong nor mild</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Tintaro</source>
@@ -589,6 +676,435 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>--report %1: %2 has %3 row(s); give a row from 1 to %3</source>
+        <translation>--report %1: %2 has %3 row(s); give a row from 1 to %3</translation>
+    </message>
+    <message>
+        <source>a test this program cannot report (&quot;%1&quot;)</source>
+        <translation>a test this program cannot report (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>is a folder, not a record file</source>
+        <translation>is a folder, not a record file</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>cannot be created (no folder %1)</source>
+        <translation>cannot be created (no folder %1)</translation>
+    </message>
+    <message>
+        <source>cannot be created (the folder is not writable)</source>
+        <translation>cannot be created (the folder is not writable)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>not a Tintaro record (not an SQLite database)</source>
+        <translation>not a Tintaro record (not an SQLite database)</translation>
+    </message>
+    <message>
+        <source>cannot be written (read-only)</source>
+        <translation>cannot be written (read-only)</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>damaged or not a database (%1)</source>
+        <translation>damaged or not a database (%1)</translation>
+    </message>
+    <message>
+        <source>damaged (%1)</source>
+        <translation>damaged (%1)</translation>
+    </message>
+    <message>
+        <source>cannot connect (%1)</source>
+        <translation>cannot connect (%1)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed</source>
+        <translation>Qt&apos;s SQLite driver is not installed</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed</source>
+        <translation>Qt&apos;s PostgreSQL driver is not installed</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation>cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create the record&apos;s tables (%1)</source>
+        <translation>cannot create the record&apos;s tables (%1)</translation>
+    </message>
+    <message>
+        <source>not a Tintaro record</source>
+        <translation>not a Tintaro record</translation>
+    </message>
+    <message>
+        <source>damaged: the record&apos;s version is unreadable</source>
+        <translation>damaged: the record&apos;s version is unreadable</translation>
+    </message>
+    <message>
+        <source>written by a newer Tintaro (record version %1; this program reads up to %2)</source>
+        <translation>written by a newer Tintaro (record version %1; this program reads up to %2)</translation>
+    </message>
+    <message>
+        <source>cannot upgrade the record from version 1 (%1)</source>
+        <translation>cannot upgrade the record from version 1 (%1)</translation>
+    </message>
+    <message>
+        <source>not a Tintaro record (it holds other tables)</source>
+        <translation>not a Tintaro record (it holds other tables)</translation>
+    </message>
+    <message>
+        <source>no record named</source>
+        <translation>no record named</translation>
+    </message>
+    <message>
+        <source>%1: not a valid address</source>
+        <translation>%1: not a valid address</translation>
+    </message>
+    <message>
+        <source>%1: the address names no database (postgresql://user@host/db)</source>
+        <translation>%1: the address names no database (postgresql://user@host/db)</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Tidak ada gangguan penglihatan warna</source>
+        <translation>No colour vision deficiency</translation>
+    </message>
+    <message>
+        <source>Protan (gangguan pada kerucut merah)</source>
+        <translation>Protan (a fault of the red cones)</translation>
+    </message>
+    <message>
+        <source>Deutan (gangguan pada kerucut hijau)</source>
+        <translation>Deutan (a fault of the green cones)</translation>
+    </message>
+    <message>
+        <source>Merah-hijau (protan atau deutan tidak dapat dibedakan)</source>
+        <translation>Red-green (protan and deutan cannot be told apart)</translation>
+    </message>
+    <message>
+        <source>Buta warna total (monokromasi)</source>
+        <translation>Total colour blindness (monochromacy)</translation>
+    </message>
+    <message>
+        <source>, tingkat ringan</source>
+        <translation>, mild degree</translation>
+    </message>
+    <message>
+        <source>, tingkat berat</source>
+        <translation>, strong degree</translation>
+    </message>
+    <message>
+        <source>terbaca (syarat tes)</source>
+        <translation>read (needed for the test)</translation>
+    </message>
+    <message>
+        <source>tidak terbaca</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>tidak dinilai</source>
+        <translation>not scored</translation>
+    </message>
+    <message>
+        <source>benar, dihitung</source>
+        <translation>right, counted</translation>
+    </message>
+    <message>
+        <source>salah</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Tes Lengkap Buta Warna (38 gambar)</source>
+        <translation>Full Colour Blindness Test (38 plates)</translation>
+    </message>
+    <message>
+        <source>Tanda – pada kolom Normal, Protan dan Deutan berarti penglihatan itu tidak melihat angka apa pun pada gambar tersebut. </source>
+        <translation>A – in the Normal, Protan and Deutan columns means that this kind of vision sees no number on that plate. </translation>
+    </message>
+    <message>
+        <source>Rincian Jawaban per Gambar</source>
+        <translation>Answers Plate by Plate</translation>
+    </message>
+    <message>
+        <source>Jawaban anda</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Protan</source>
+        <translation>Protan</translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation>Deutan</translation>
+    </message>
+    <message>
+        <source>Penilaian</source>
+        <translation>Assessment</translation>
+    </message>
+    <message>
+        <source>Senin</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Selasa</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Rabu</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Kamis</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Jumat</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sabtu</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Minggu</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Maret</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Agustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Desember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>(tanggal tidak diketahui)</source>
+        <translation>(date unknown)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <extracomment>Weekday, day, month, year.</extracomment>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Laporan Hasil Tes Penglihatan Warna</source>
+        <translation>Colour Vision Test Report</translation>
+    </message>
+    <message>
+        <source>(tanpa nama)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Nama / label peserta</source>
+        <translation>Name / label of the person</translation>
+    </message>
+    <message>
+        <source>Tes</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Tanggal</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Waktu</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Catatan: tes ini adalah skrining penglihatan warna di layar komputer, bukan diagnosis. Warna layar, cahaya ruangan dan jarak pandang mempengaruhi hasilnya. Hasil yang menunjukkan gangguan sebaiknya dipastikan dengan pemeriksaan oleh dokter mata.</source>
+        <translation>Note: this test is a colour vision screening on a computer screen, not a diagnosis. The screen&apos;s colours, the room&apos;s light and the viewing distance affect its result. A result that shows a deficiency should be confirmed by an eye doctor.</translation>
+    </message>
+    <message>
+        <source>(kosong)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Kotak</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Segitiga</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Lingkaran</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Bintang</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Kapal</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Balon</source>
+        <translation>Balloon</translation>
+    </message>
+    <message>
+        <source>Anjing</source>
+        <translation>Dog</translation>
+    </message>
+    <message>
+        <source>(tidak ada)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>pola buta warna</source>
+        <translation>colour-blind pattern</translation>
+    </message>
+    <message>
+        <source>tidak cocok dengan pola mana pun</source>
+        <translation>matches no pattern</translation>
+    </message>
+    <message>
+        <source>selain Kapal</source>
+        <translation>other than Ship</translation>
+    </message>
+    <message>
+        <source>Tes Bangun Dua Dimensi (4 gambar)</source>
+        <translation>Two-Dimensional Shapes Test (4 pictures)</translation>
+    </message>
+    <message>
+        <source>Penglihatan normal</source>
+        <translation>Normal vision</translation>
+    </message>
+    <message>
+        <source>Penglihatan buta warna</source>
+        <translation>Colour-blind vision</translation>
+    </message>
+    <message>
+        <source>Tes Penglihatan Warna</source>
+        <translation>Colour Vision Test</translation>
+    </message>
+    <message>
+        <source>Halaman %1 dari %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Hasil Tes</source>
+        <translation>Test Result</translation>
+    </message>
+    <message>
+        <source>Jenis Gangguan yang Disarankan</source>
+        <translation>Suggested Kind of Deficiency</translation>
+    </message>
+    <message>
+        <source>Peserta tes</source>
+        <translation>Person tested</translation>
+    </message>
+    <message>
+        <source>Pemeriksa</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (%2)</source>
+        <translation>%1: cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written (the PDF writer did not start)</source>
+        <translation>%1: cannot be written (the PDF writer did not start)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Simpan Laporan</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>Dokumen PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Laporan tersimpan:</source>
+        <translation>Report saved:</translation>
+    </message>
+    <message>
+        <source>Laporan tidak dapat disimpan.</source>
+        <translation>The report cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Picture %1 of %2</translation>
+    </message>
+    <message>
+        <source>Plate %1 of %2</source>
+        <translation>Plate %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>ShapeTestSession</name>
     <message>
         <source>Tes Buta Warna dengan Bangun Dua Dimensi - %1 of 4 Pictures</source>
@@ -649,6 +1165,13 @@ No result can be given</translation>
     </message>
 </context>
 <context>
+    <name>TestRecorder</name>
+    <message>
+        <source>Hasil tes ini tidak dapat disimpan ke catatan.</source>
+        <translation>The result of this test cannot be saved in the record.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Tintaro, a colour-vision test.</source>
@@ -673,6 +1196,74 @@ No result can be given</translation>
     <message>
         <source>unexpected argument %1</source>
         <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: unknown picture format &quot;%2&quot; (known: %3)</source>
+        <translation>cannot write %1: unknown picture format &quot;%2&quot; (known: %3)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>no window named %1 (the windows are %2)</source>
+        <translation>no window named %1 (the windows are %2)</translation>
+    </message>
+    <message>
+        <source>standard output cannot be written</source>
+        <translation>standard output cannot be written</translation>
+    </message>
+    <message>
+        <source>the fonts Tahoma and MS Sans Serif are missing in %1 (install the Debian package %2)</source>
+        <translation>the fonts Tahoma and MS Sans Serif are missing in %1 (install the Debian package %2)</translation>
+    </message>
+    <message>
+        <source>Keep every completed test (when it started and ended, the test, the person, every answer, the verdict and the suggested kind) in the screening record &lt;FILE&gt;: an SQLite file, created when missing, or a PostgreSQL database given as postgresql://user@host[:port]/db. A record that is not Tintaro&apos;s, damaged, newer or not writable stops the program at start (exit 2).</source>
+        <translation>Keep every completed test (when it started and ended, the test, the person, every answer, the verdict and the suggested kind) in the screening record &lt;FILE&gt;: an SQLite file, created when missing, or a PostgreSQL database given as postgresql://user@host[:port]/db. A record that is not Tintaro&apos;s, damaged, newer or not writable stops the program at start (exit 2).</translation>
+    </message>
+    <message>
+        <source>With --record: the label of the person taking the tests.</source>
+        <translation>With --record: the label of the person taking the tests.</translation>
+    </message>
+    <message>
+        <source>Print the screening record &lt;FILE&gt; (a file or a postgresql:// address) as CSV, one row per test: started,test,person,verdict,type,answers; and exit.</source>
+        <translation>Print the screening record &lt;FILE&gt; (a file or a postgresql:// address) as CSV, one row per test: started,test,person,verdict,type,answers; and exit.</translation>
+    </message>
+    <message>
+        <source>With --history: write the report of row &lt;N&gt; (from 1) as the PDF file OUT.pdf instead.</source>
+        <translation>With --history: write the report of row &lt;N&gt; (from 1) as the PDF file OUT.pdf instead.</translation>
+    </message>
+    <message>
+        <source>With --screenshot: the picture file to write (OUT.png); with --report: the PDF file to write (OUT.pdf).</source>
+        <translation>With --screenshot: the picture file to write (OUT.png); with --report: the PDF file to write (OUT.pdf).</translation>
+    </message>
+    <message>
+        <source>%1 See tintaro --help.</source>
+        <translation>%1 See tintaro --help.</translation>
+    </message>
+    <message>
+        <source>--report N needs one OUT.pdf</source>
+        <translation>--report N needs one OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--report needs --history FILE</source>
+        <translation>--report needs --history FILE</translation>
+    </message>
+    <message>
+        <source>--person needs --record FILE</source>
+        <translation>--person needs --record FILE</translation>
+    </message>
+    <message>
+        <source>--record shows the windows; it goes with neither --history nor --screenshot</source>
+        <translation>--record shows the windows; it goes with neither --history nor --screenshot</translation>
+    </message>
+    <message>
+        <source>--history and --screenshot are two different runs</source>
+        <translation>--history and --screenshot are two different runs</translation>
+    </message>
+    <message>
+        <source>warning: %1; using substitutes</source>
+        <translation>warning: %1; using substitutes</translation>
     </message>
 </context>
 </TS>

@@ -49,8 +49,8 @@ void FullTestWindow::load() {
 
 void FullTestWindow::aturSoal() {
   window_.image(QStringLiteral("soal")).setPicture(catalogue_.plate(session_.plateIndex()));
-  describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Plate"), session_.plateNumber(),
-                  FullTestSession::kPlateCount);
+  describePicture(window_, QStringLiteral("Picture1"), QT_TRANSLATE_NOOP("ScreenReader", "Plate %1 of %2"),
+                  session_.plateNumber(), FullTestSession::kPlateCount);
 }
 
 void FullTestWindow::check() {

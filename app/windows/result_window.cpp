@@ -1,5 +1,6 @@
 #include "app/windows/result_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -13,8 +14,8 @@
 #include "app/windows/navigation.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/controls/label.h"
-#include "platform/forms/runtime/runtime.h"
 #include "platform/forms/controls/text_box.h"
+#include "platform/forms/runtime/runtime.h"
 #include "platform/forms/window/window.h"
 
 namespace tintaro::windows {
@@ -34,8 +35,8 @@ QString suggestedReportPath(const record::ScreeningRecord& test) {
 
 ResultWindow::ResultWindow(forms::Runtime& runtime) : runtime_(runtime), window_(runtime.window(kFullTestResult)) {
   askFileName_ = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(window_.widget(), QStringLiteral("Simpan Laporan"), suggested,
-                                        QStringLiteral("Dokumen PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(window_.widget(), QCoreApplication::translate("ResultWindow", "Simpan Laporan"),
+                                        suggested, QCoreApplication::translate("ResultWindow", "Dokumen PDF (*.pdf)"));
   };
   window_.onLoad([this] {
     // The explanation can be scrolled from the keyboard before leaving.
@@ -58,8 +59,10 @@ void ResultWindow::saveReport() {
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   const QString error = report::writeReportPdf(report::fullTestReport(test_), path);
-  runtime_.program().showMessage(error.isEmpty() ? QStringLiteral("Laporan tersimpan:\r\n") + path
-                                       : QStringLiteral("Laporan tidak dapat disimpan.\r\n") + error);
+  const QString outcome = error.isEmpty()
+                              ? QCoreApplication::translate("ResultWindow", "Laporan tersimpan:")
+                              : QCoreApplication::translate("ResultWindow", "Laporan tidak dapat disimpan.");
+  runtime_.program().showMessage(outcome + QStringLiteral("\r\n") + (error.isEmpty() ? path : error));
 }
 
 }  // namespace tintaro::windows

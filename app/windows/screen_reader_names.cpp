@@ -74,10 +74,10 @@ void announceHeaderChange(forms::Window& window) {
   QAccessible::updateAccessibility(&changed);
 }
 
-void describePicture(forms::Window& window, const QString& pictureBox, const QString& noun, int number, int count) {
+void describePicture(forms::Window& window, const QString& pictureBox, const char* format, int number, int count) {
   QWidget* picture = window.control(pictureBox).widget();
   if (!picture) return;
-  const QString description = QStringLiteral("%1 %2 of %3").arg(noun).arg(number).arg(count);
+  const QString description = QCoreApplication::translate("ScreenReader", format).arg(number).arg(count);
   // Both the name and the description: some readers read only one of them for a
   // picture. Both changes are announced, also when a load repeats the description.
   picture->setAccessibleName(description);

@@ -36,7 +36,8 @@ QString headingOf(const QString& headerCaption);
 void announceHeaderChange(forms::Window& window);
 
 // Describes the picture the picture box shows now by its place in the test, as the
-// header counts ("Plate 3 of 38"), and announces it.
-void describePicture(forms::Window& window, const QString& pictureBox, const QString& noun, int number, int count);
+// header counts, and announces it. `format` is marked for translation in the
+// "ScreenReader" context and takes the number and the count: "Plate %1 of %2".
+void describePicture(forms::Window& window, const QString& pictureBox, const char* format, int number, int count);
 
 }  // namespace tintaro::windows

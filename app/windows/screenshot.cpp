@@ -29,16 +29,18 @@ QString knownFormats() {
 QString writePicture(const QImage& picture, const QString& outPath) {
   const QByteArray format = QFileInfo(outPath).suffix().toLower().toLatin1();
   if (!QImageWriter::supportedImageFormats().contains(format))
-    return QStringLiteral("cannot write %1: unknown picture format \"%2\" (known: %3)")
+    return QCoreApplication::translate("main", "cannot write %1: unknown picture format \"%2\" (known: %3)")
         .arg(outPath, QString::fromLatin1(format), knownFormats());
   QSaveFile file(outPath);
-  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(outPath, file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return QCoreApplication::translate("main", "cannot write %1: %2").arg(outPath, file.errorString());
   QImageWriter writer(&file, format);
   if (!writer.write(picture)) {
     file.cancelWriting();
-    return QStringLiteral("cannot write %1: %2").arg(outPath, writer.errorString());
+    return QCoreApplication::translate("main", "cannot write %1: %2").arg(outPath, writer.errorString());
   }
-  if (!file.commit()) return QStringLiteral("cannot write %1: %2").arg(outPath, file.errorString());
+  if (!file.commit())
+    return QCoreApplication::translate("main", "cannot write %1: %2").arg(outPath, file.errorString());
   return {};
 }
 
@@ -48,7 +50,8 @@ QString takeScreenshot(forms::Runtime& runtime, const QString& windowName, const
   try {
     const QString name = knownWindowName(windowName);
     if (name.isEmpty())
-      return QStringLiteral("no window named %1 (the windows are %2)").arg(windowName, kWindowNames.join(QStringLiteral(", ")));
+      return QCoreApplication::translate("main", "no window named %1 (the windows are %2)")
+          .arg(windowName, kWindowNames.join(QStringLiteral(", ")));
     forms::Window& window = runtime.window(name);
     window.show();
     // The controls paint on show and resize; let those events run before grabbing.

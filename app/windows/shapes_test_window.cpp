@@ -68,8 +68,8 @@ void ShapesTestWindow::scoreAnswer() {
 
 void ShapesTestWindow::showPicture() {
   window_.image(QStringLiteral("soal")).setPicture(catalogue_.shape(session_.pictureStep()));
-  describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Picture"), session_.pictureStep() + 1,
-                  ShapeTestSession::kPictureCount);
+  describePicture(window_, QStringLiteral("Picture1"), QT_TRANSLATE_NOOP("ScreenReader", "Picture %1 of %2"),
+                  session_.pictureStep() + 1, ShapeTestSession::kPictureCount);
 }
 
 void ShapesTestWindow::setTickBoxesVisible(bool visible) {

@@ -40,7 +40,8 @@ void ShortTestWindow::AturQuick(std::int16_t& angka) {
   const ShortTestStep* step = ShortTestViewer::step(angka);
   if (!step) return;
   window_.image(QStringLiteral("kuik")).setPicture(catalogue_.plate(step->plateIndex));
-  describePicture(window_, QStringLiteral("Picture1"), QStringLiteral("Plate"), angka, ShortTestViewer::kLastStep);
+  describePicture(window_, QStringLiteral("Picture1"), QT_TRANSLATE_NOOP("ScreenReader", "Plate %1 of %2"), angka,
+                  ShortTestViewer::kLastStep);
   window_.label(QStringLiteral("Label1")).setCaption(step->spokenExplanation());
   window_.label(QStringLiteral("Label2")).setCaption(step->otherExplanation());
 }

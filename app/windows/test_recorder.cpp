@@ -1,5 +1,6 @@
 #include "app/windows/test_recorder.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "platform/forms/runtime/runtime.h"
@@ -17,7 +18,9 @@ void TestRecorder::keep(record::ScreeningRecord record) {
   const QString error = store_->append(record);
   if (error.isEmpty()) return;
   std::fprintf(stderr, "tintaro: %s\n", qPrintable(error));
-  runtime_.program().showMessage(QStringLiteral("Hasil tes ini tidak dapat disimpan ke catatan.\r\n") + error);
+  runtime_.program().showMessage(
+      QCoreApplication::translate("TestRecorder", "Hasil tes ini tidak dapat disimpan ke catatan.") +
+      QStringLiteral("\r\n") + error);
 }
 
 }  // namespace tintaro::windows
