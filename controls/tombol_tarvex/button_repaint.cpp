@@ -6,6 +6,7 @@
 #include "controls/tombol_tarvex/background_painter.h"
 #include "controls/tombol_tarvex/shapes/outline_dispatch.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
+#include "platform/gdi/lattice_recolour.h"
 #include "platform/gdi/rounding.h"
 
 namespace tombol_tarvex {
@@ -45,7 +46,7 @@ void TombolTarvex::repaint() {
   drawFocusDots();
   drawStyle4FocusRect();
   drawDropDownMark();
-  s.setMaskPicture(s.image());
+  s.setMaskPictureToImage();
   s.refresh();
 }
 
@@ -90,16 +91,7 @@ void TombolTarvex::drawFocusDots() {
   const std::uint32_t outline = gdi::toPixel(f);
   const std::uint32_t black = gdi::toPixel(kBlack);
   // Two lattices offset by one pixel each way give a checkerboard of the outline.
-  // Every pixel is visited once, so each lattice runs row by row, as the image lies;
-  // the lattices stay inside the image, so its rows are read directly.
-  for (int first : {3, 2}) {
-    if (first >= w || first >= h) continue;
-    for (int y = first; y <= h - first; y += 2) {
-      std::uint32_t* const row = image.row(y);
-      for (std::uint32_t *p = row + first, *const last = row + (w - first); p <= last; p += 2)
-        if ((*p & 0x00FFFFFFu) == outline) *p = black;
-    }
-  }
+  for (int first : {3, 2}) gdi::recolourLattice(image, first, w - first, h - first, outline, black);
 }
 
 void TombolTarvex::drawStyle4FocusRect() {

@@ -505,4 +505,25 @@ TEST_F(HostTest, TheHostShowsTheSurfaceImageAndItsSeeThroughPixels) {
   EXPECT_EQ(underClicks, 1);
 }
 
+// A control whose finished image is its own mask draws into the same pixels every
+// repaint: the see-through holes still follow each repaint's picture.
+TEST_F(HostTest, SeeThroughHolesFollowTheImageStandingForTheMask) {
+  forms::ControlSurface& s = r->surface();
+  s.setBackStyle(forms::BackStyle::Transparent);
+  s.paintPicture(gdi::Surface::create(10, 10, 0x00C0C0C0).value(), 0, 0);
+  s.setMaskPictureToImage();
+  s.refresh();
+  EXPECT_NE(window().widget()->grab().toImage().pixelColor(105, 105), QColor(Qt::red));
+
+  s.paintPicture(gdi::Surface::create(10, 10, 0x000000FF).value(), 0, 0);
+  s.paintPicture(gdi::Surface::create(10, 10, 0x00C0C0C0).value(), 40, 40);
+  s.setMaskPictureToImage();
+  s.refresh();
+  const QImage shown = window().widget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(105, 105), QColor(Qt::red));
+  EXPECT_NE(shown.pixelColor(145, 145), QColor(0xC0, 0xC0, 0xC0));  // see-through
+  ASSERT_TRUE(s.maskPicture().has_value());
+  EXPECT_TRUE(s.maskPicture()->toImage() == s.image().toImage());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/lattice_recolour.h"
 #include "tests/support/case_name.h"
 #include "tests/support/picture_difference.h"
 
@@ -73,5 +74,47 @@ TEST(SystemColors, KnownIndicesResolveAndOthersDoNot) {
   }
   for (int i : {-1, 25, 31, 255}) EXPECT_FALSE(gdi::systemColor(i)) << i;
 }
+
+// A lattice recoloured over a surface whose pixels take in turn the colour looked
+// for, the same with the byte above the colour set (which is not part of it), and
+// another; widths around the four-pixel steps, and lattices that reach past the
+// surface's edges.
+struct LatticeCase {
+  int width, height, first, lastX, lastY;
+};
+
+void PrintTo(const LatticeCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height << " from " << c.first << " to " << c.lastX << "," << c.lastY;
+}
+
+class LatticeRecolour : public ::testing::TestWithParam<LatticeCase> {};
+
+TEST_P(LatticeRecolour, ChangesOnlyTheLookedForColourOnTheLattice) {
+  const LatticeCase c = GetParam();
+  constexpr std::uint32_t kFrom = 0x00D1D1D1, kTo = 0x00000000, kOther = 0x00D1D1D2;
+  gdi::Surface s = *gdi::Surface::create(c.width, c.height);
+  auto original = [&](int x, int y) {
+    const int k = (x + 2 * y) % 3;
+    return k == 0 ? kFrom : k == 1 ? (kFrom | 0xFF000000u) : kOther;
+  };
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) s.at(x, y) = original(x, y);
+  gdi::recolourLattice(s, c.first, c.lastX, c.lastY, kFrom, kTo);
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      const bool onLattice = x >= c.first && y >= c.first && x <= c.lastX && y <= c.lastY &&
+                             (x - c.first) % 2 == 0 && (y - c.first) % 2 == 0;
+      const bool matches = (original(x, y) & 0x00FFFFFFu) == kFrom;
+      ASSERT_EQ(s.at(x, y), onLattice && matches ? kTo : original(x, y)) << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lattices, LatticeRecolour,
+                         ::testing::Values(LatticeCase{1, 1, 0, 0, 0}, LatticeCase{5, 4, 2, 3, 2},
+                                           LatticeCase{9, 7, 2, 7, 5}, LatticeCase{10, 9, 3, 7, 6},
+                                           LatticeCase{12, 5, 2, 10, 3}, LatticeCase{13, 6, 3, 10, 3},
+                                           LatticeCase{16, 3, 0, 15, 2}, LatticeCase{8, 8, -3, 20, 20},
+                                           LatticeCase{8, 8, -2, 7, 7}, LatticeCase{6, 6, 4, 2, 2}),
+                         test_support::PrintedName());
 
 }  // namespace

@@ -55,16 +55,19 @@ void UserControlWidget::updateMask() {
 
 bool UserControlWidget::updateSeeThrough() {
   const ControlSurface& s = host->control().surface();
-  const bool active = s.backStyle() == BackStyle::Transparent && s.maskPicture();
-  const void* source = active ? static_cast<const void*>(s.maskPicture()->data()) : nullptr;
-  const QSize size = active ? QSize(s.maskPicture()->width(), s.maskPicture()->height()) : QSize();
-  if (source == maskSource_ && size == maskSourceSize_ && s.maskColor() == maskSourceColour_) return false;
-  maskSource_ = source;
+  const gdi::Surface* const maskPixels = s.backStyle() == BackStyle::Transparent ? s.maskPixels() : nullptr;
+  const QSize size = maskPixels ? QSize(maskPixels->width(), maskPixels->height()) : QSize();
+  const bool same = maskPixels ? maskActive_ && s.maskVersion() == maskSourceVersion_ &&
+                                     size == maskSourceSize_ && s.maskColor() == maskSourceColour_
+                               : !maskActive_;
+  if (same) return false;
+  maskActive_ = maskPixels != nullptr;
+  maskSourceVersion_ = s.maskVersion();
   maskSourceSize_ = size;
   maskSourceColour_ = s.maskColor();
   seeThroughHoles_ = QRegion();
-  if (active) {
-    const gdi::Surface& m = *s.maskPicture();
+  if (maskPixels) {
+    const gdi::Surface& m = *maskPixels;
     const std::uint32_t key = gdi::toPixel(gdi::resolveColour(s.maskColor(), gdi::Untranslatable::Unchanged));
     for (int y = 0; y < m.height(); ++y) {
       const std::uint32_t* row = m.row(y);

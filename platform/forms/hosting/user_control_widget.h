@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/forms/hosting/widget_host.h"
@@ -56,8 +57,10 @@ class UserControlWidget : public QWidget {
 
   bool regionEmpty_ = false;
   std::optional<gdi::Region> region_;
-  // What the see-through mask was last made from (mask pixels, size, colour).
-  const void* maskSource_ = nullptr;
+  // What the see-through holes were last made from: whether there was a mask, and
+  // its setting, size and colour.
+  bool maskActive_ = false;
+  std::uint64_t maskSourceVersion_ = 0;
   QSize maskSourceSize_;
   gdi::OleColor maskSourceColour_ = 0;
   QRegion seeThroughHoles_;

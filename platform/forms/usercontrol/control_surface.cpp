@@ -66,7 +66,24 @@ void ControlSurface::syncDcColours() {
   dc_.setBkColor(gdi::resolveColour(backColor_, kUntranslatable));
 }
 
-void ControlSurface::setMaskPicture(std::optional<gdi::Surface> picture) { maskPicture_ = std::move(picture); }
+void ControlSurface::setMaskPicture(std::optional<gdi::Surface> picture) {
+  maskPicture_ = std::move(picture);
+  maskIsImage_ = false;
+  ++maskVersion_;
+}
+
+void ControlSurface::setMaskPictureToImage() {
+  maskPicture_.reset();
+  maskIsImage_ = true;
+  ++maskVersion_;
+}
+
+const std::optional<gdi::Surface>& ControlSurface::maskPicture() const {
+  // Asked for as a picture of its own, the image standing for the mask is copied as
+  // it is now; the copy keeps its memory from one call to the next.
+  if (maskIsImage_) maskPicture_ = image_;
+  return maskPicture_;
+}
 
 void ControlSurface::setMousePointer(CursorKind kind) {
   mousePointer_ = kind;
@@ -121,15 +138,15 @@ QRect ControlSurface::updateShownImage(const QRect& area) {
     if (shown_.isNull()) return QRect(0, 0, w, h);
     shown_.fill(Qt::transparent);
   }
-  const bool seeThrough = backStyle_ == BackStyle::Transparent && maskPicture_;
+  const gdi::Surface* const maskPixels = backStyle_ == BackStyle::Transparent ? this->maskPixels() : nullptr;
   const std::uint32_t key = gdi::toPixel(gdi::resolveColour(maskColor_, kUntranslatable));
-  const int maskWidth = seeThrough ? std::min(w, maskPicture_->width()) : 0;
-  const int maskHeight = seeThrough ? std::min(h, maskPicture_->height()) : 0;
+  const int maskWidth = maskPixels ? std::min(w, maskPixels->width()) : 0;
+  const int maskHeight = maskPixels ? std::min(h, maskPixels->height()) : 0;
   const QRect scanned = area & QRect(0, 0, w, h);
   int left = w, top = h, right = -1, bottom = -1;
   for (int y = scanned.top(); y <= scanned.bottom(); ++y) {
     const std::uint32_t* source = image_.row(y);
-    const std::uint32_t* mask = y < maskHeight ? maskPicture_->row(y) : nullptr;
+    const std::uint32_t* mask = y < maskHeight ? maskPixels->row(y) : nullptr;
     auto* shown = reinterpret_cast<QRgb*>(shown_.scanLine(y));
     for (int x = scanned.left(); x <= scanned.right(); ++x) {
       const QRgb pixel = mask && x < maskWidth && mask[x] == key ? 0u : QRgb(source[x] | 0xFF000000u);

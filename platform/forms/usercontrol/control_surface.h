@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -91,8 +92,18 @@ class ControlSurface {
   void setMaskColor(gdi::OleColor color) { maskColor_ = color; }
   // With the transparent background style, pixels of the mask picture that have the
   // mask colour are see-through.
-  const std::optional<gdi::Surface>& maskPicture() const { return maskPicture_; }
+  const std::optional<gdi::Surface>& maskPicture() const;
   void setMaskPicture(std::optional<gdi::Surface> picture);
+  // The image itself becomes the mask picture, as it is now and as later drawing
+  // changes it, until a mask picture is set again. A control that sets its finished
+  // image as the mask at the end of every repaint sees the same as with a copy, and
+  // its repaints copy nothing.
+  void setMaskPictureToImage();
+  // The mask picture's pixels (the image when it stands for the mask), nullptr for none.
+  const gdi::Surface* maskPixels() const { return maskIsImage_ ? &image_ : maskPicture_ ? &*maskPicture_ : nullptr; }
+  // Goes up with every setting of the mask picture, so that what is worked out from
+  // the mask after a repaint is worked out again after the next one.
+  std::uint64_t maskVersion() const { return maskVersion_; }
   CursorKind mousePointer() const { return mousePointer_; }
   void setMousePointer(CursorKind kind);
   const gdi::Picture& mouseIcon() const { return mouseIcon_; }
@@ -151,7 +162,9 @@ class ControlSurface {
   BackStyle backStyle_ = BackStyle::Opaque;
   gdi::OleColor foreColor_ = 0x80000012;
   gdi::OleColor maskColor_ = 0x00C0C0C0;
-  std::optional<gdi::Surface> maskPicture_;
+  mutable std::optional<gdi::Surface> maskPicture_;  // or a copy of the image standing for it
+  bool maskIsImage_ = false;
+  std::uint64_t maskVersion_ = 0;
   CursorKind mousePointer_ = CursorKind::Default;
   gdi::Picture mouseIcon_;
   std::optional<CursorPicture> cursorPicture_;
