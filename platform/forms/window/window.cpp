@@ -209,7 +209,7 @@ TimerControl& Window::timer(const QString& name, int index) { return get<TimerCo
 // answers from its controls, an unloaded one from the headers of its definition.
 bool Window::definesControl(const QString& name) const {
   if (loaded_) return loaded_->hasName(name);
-  return definedControlNames(services_.definitions.text(name_)).contains(name, Qt::CaseInsensitive);
+  return services_.definitions.controlNames(name_).contains(name, Qt::CaseInsensitive);
 }
 
 void Window::on(const QString& controlName, const QString& eventName, EventHandler handler) {
