@@ -1,11 +1,11 @@
-// Start-up and memory of the program beside an empty Qt Widgets window of the main
-// menu's size, both started the same way as separate processes on the platform
-// QT_QPA_PLATFORM names (run.sh beside this file runs it off-screen and on an X
-// server). Each run measures the wall time from starting the process to its first
-// painted frame, the process's CPU time and its peak resident memory; a third kind of
-// run times the click on the full-test button to the first painted frame of the
-// first plate. A fourth process, the empty window with one line of text, shows what
-// any window with words on it pays for the desktop's fonts.
+// Start-up and memory of the program beside the same main menu built from stock Qt
+// widgets (the anchor) and an empty Qt Widgets window of the menu's size, all started
+// the same way as separate processes on the platform QT_QPA_PLATFORM names (run.sh
+// beside this file runs it off-screen and on an X server). Each run measures the wall
+// time from starting the process to its first painted frame, the process's CPU time
+// and its peak resident memory; another kind of run times the click on the full-test
+// button to the first painted frame of the first plate. The empty window with one
+// line of text shows what any window with words on it pays for the desktop's fonts.
 //
 // The runs go in rounds, one of each process per round, so that a machine whose load
 // drifts weighs on every process alike; after Google Benchmark's report a table sets
@@ -57,6 +57,7 @@ struct Process {
 
 std::vector<Process> processes(const char* compared) {
   std::vector<Process> all = {
+      {"stock", TINTARO_STOCK_MENU, nullptr, "", false},
       {"empty", TINTARO_EMPTY_WINDOW, nullptr, "", false},
       {"text", TINTARO_EMPTY_WINDOW, "--text", "", false},
       {"menu", TINTARO_PROGRAM, nullptr, "menu", false},
@@ -198,6 +199,8 @@ void printTable(const Options& options) {
   std::printf("\nStart-up on platform %s (medians of %d interleaved rounds)\n", platform ? platform : "(default)",
               rounds);
   std::printf("| process | start to first frame | CPU time | peak memory |\n|---|---:|---:|---:|\n");
+  std::printf("| the main menu from stock widgets | %.1f ms | %.1f ms | %.1f MiB |\n", frame("stock"), cpu("stock"),
+              rss("stock"));
   std::printf("| empty 465 x 403 window | %.1f ms | %.1f ms | %.1f MiB |\n", frame("empty"), cpu("empty"),
               rss("empty"));
   std::printf("| the same with one line of text | %.1f ms | %.1f ms | %.1f MiB |\n", frame("text"), cpu("text"),
@@ -211,15 +214,17 @@ void printTable(const Options& options) {
   std::printf("(the plate row's CPU time is its runs' median less the menu's)\n");
 
   auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
-  const double wallRatio = ratio(frame("menu"), frame("empty"));
-  const double cpuRatio = ratio(cpu("menu"), cpu("empty"));
-  std::printf("\nstart-up: %.2f x the empty window in wall time (goal at most 1.30) %s; %.2f x in CPU time %s\n",
-              wallRatio, verdict(wallRatio <= 1.3), cpuRatio, verdict(cpuRatio <= 1.3));
-  std::printf("          %.2f x the window with one line of text in wall time, %.2f x in CPU time\n",
+  const double wallRatio = ratio(frame("menu"), frame("stock"));
+  const double cpuRatio = ratio(cpu("menu"), cpu("stock"));
+  std::printf("\nstart-up: %.2f x the stock-widget menu in wall time (goal at most 1.00) %s; %.2f x in CPU time %s\n",
+              wallRatio, verdict(wallRatio <= 1.0), cpuRatio, verdict(cpuRatio <= 1.0));
+  const double extraMiB = rss("menu") - rss("stock");
+  std::printf("memory: %+.1f MiB against the stock-widget menu (goal no more) %s\n", extraMiB,
+              verdict(extraMiB <= 0.0));
+  std::printf("beside the empty window: %.2f x in wall time, %.2f x in CPU time, %+.1f MiB; beside the window "
+              "with one line of text: %.2f x, %.2f x\n",
+              ratio(frame("menu"), frame("empty")), ratio(cpu("menu"), cpu("empty")), rss("menu") - rss("empty"),
               ratio(frame("menu"), frame("text")), ratio(cpu("menu"), cpu("text")));
-  const double extraMiB = rss("menu") - rss("empty");
-  std::printf("memory: %+.1f MiB over the empty window (goal at most 20 MB = 19.1 MiB) %s\n", extraMiB,
-              verdict(extraMiB * 1.048576 <= 20.0));
   std::printf("click to first plate: %.1f ms (goal at most 50 ms) %s\n", plate, verdict(plate <= 50.0));
 }
 
