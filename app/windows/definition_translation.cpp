@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/windows/translation.h"
 #include "app/windows/window_text_context.h"
 #include "platform/forms/definition/definition.h"
 
@@ -28,7 +29,8 @@ bool translateTexts(const QString& context, forms::PropertyBag& properties) {
 }  // namespace
 
 QString translatedDefinition(const QString& windowName, const QString& definitionText) {
-  if (definitionText.isEmpty()) return definitionText;
+  // Without a translation nothing would change: the text is not even read.
+  if (definitionText.isEmpty() || !translationInstalled()) return definitionText;
   forms::WindowDefinition definition;
   try {
     definition = forms::parseWindowDefinition(windowName, definitionText);

@@ -16,15 +16,21 @@ QTranslator& englishTranslator() {
   return translator;
 }
 
+bool englishInstalled = false;
+
 }  // namespace
 
 bool useLanguage(Language language) {
   QTranslator& english = englishTranslator();
   QCoreApplication::removeTranslator(&english);
+  englishInstalled = false;
   if (language == Language::Indonesian) return true;
   registerTranslations();
   if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/tintaro_en.qm"))) return false;
-  return QCoreApplication::installTranslator(&english);
+  englishInstalled = QCoreApplication::installTranslator(&english);
+  return englishInstalled;
 }
+
+bool translationInstalled() { return englishInstalled; }
 
 }  // namespace tintaro::windows

@@ -11,4 +11,7 @@ namespace tintaro::windows {
 // False when the translation cannot be loaded (the program then speaks Indonesian).
 bool useLanguage(Language language);
 
+// Whether a translation is installed: without one every text stays as written.
+bool translationInstalled();
+
 }  // namespace tintaro::windows

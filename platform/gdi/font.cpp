@@ -50,16 +50,23 @@ namespace {
 bool loadFonts() {
   if (!QGuiApplication::instance()) return false;
   const QString dir = fontDirectory();
+  // The families the loaded files bring come first: listing every family of the
+  // desktop builds Qt's whole font database, which a start-up does not otherwise
+  // need. Only a family they lack is looked for among the desktop's own.
+  QStringList families;
   for (const FontFace& face : kFontFaces) {
     for (const char* file : face.files) {
       if (!file) continue;
       const QString path = dir + QLatin1Char('/') + QLatin1String(file);
-      if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) break;
+      const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+      if (id < 0) continue;
+      families += QFontDatabase::applicationFontFamilies(id);
+      break;
     }
   }
-  const QStringList families = QFontDatabase::families();
   for (const char* family : kRequiredFamilies)
-    if (!families.contains(QLatin1String(family))) return false;
+    if (!families.contains(QLatin1String(family)) && !QFontDatabase::families().contains(QLatin1String(family)))
+      return false;
   return true;
 }
 

@@ -148,15 +148,23 @@ QRect ControlSurface::updateShownImage(const QRect& area) {
     const std::uint32_t* source = image_.row(y);
     const std::uint32_t* mask = y < maskHeight ? maskPixels->row(y) : nullptr;
     auto* shown = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-    for (int x = scanned.left(); x <= scanned.right(); ++x) {
-      const QRgb pixel = mask && x < maskWidth && mask[x] == key ? 0u : QRgb(source[x] | 0xFF000000u);
-      if (shown[x] == pixel) continue;
-      shown[x] = pixel;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = y;
-    }
+    auto pixel = [&](int x) { return mask && x < maskWidth && mask[x] == key ? 0u : QRgb(source[x] | 0xFF000000u); };
+    // The first and last pixels of the row that change; those between are written
+    // whole (the unchanged ones keep their value), which is quicker on a row that
+    // changes mostly or not at all than choosing pixel by pixel.
+    int first = scanned.left();
+    while (first <= scanned.right() && shown[first] == pixel(first)) ++first;
+    if (first > scanned.right()) continue;
+    int last = scanned.right();
+    while (shown[last] == pixel(last)) --last;
+    if (mask)
+      for (int x = first; x <= last; ++x) shown[x] = pixel(x);
+    else
+      for (int x = first; x <= last; ++x) shown[x] = QRgb(source[x] | 0xFF000000u);
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
   }
   if (newSize) return QRect(0, 0, w, h);
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
