@@ -23,38 +23,20 @@ python=/usr/bin/python3
   skip "the Atspi bindings are missing (python3-gi, gir1.2-atspi-2.0)"
 
 # The server picks a display number no other server holds and writes it out once it
-# takes connections. A server that another process disturbs in the meantime is no
-# fault of the program under test, so the walk gets a fresh server and a second try
-# when (and only when) the program could not reach its display.
-start_server() {
-  numberfile=$(mktemp)
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$numberfile" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 1 300); do [[ -s $numberfile ]] && break; sleep 0.1; done
-  display=$(tr -d '[:space:]' <"$numberfile")
-  rm -f "$numberfile"
-  [[ -n $display ]] || { echo "Xvfb did not start"; exit 1; }
-  for _ in $(seq 1 50); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-}
+# takes connections. -noreset: by default the server starts afresh whenever its last
+# client leaves, and refuses the clients that come meanwhile. The walker and the
+# accessibility bus's launcher each connect for a moment to read or publish the
+# bus's address just before the program starts, so the program found no display
+# now and then, the more often the busier the machine.
+numberfile=$(mktemp)
+Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$numberfile" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$numberfile"' EXIT
+for _ in $(seq 1 300); do [[ -s $numberfile ]] && break; sleep 0.1; done
+display=$(tr -d '[:space:]' <"$numberfile")
+[[ -n $display ]] || { echo "Xvfb did not start"; exit 1; }
 
-walk() {
-  echo "display :$display"
-  DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
-    dbus-run-session -- "$python" "$here/walk_accessible_tree.py" "$mode" "$program"
-}
-
+echo "display :$display"
 unset WAYLAND_DISPLAY
-xvfb=
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-output=$(mktemp)
-for attempt in 1 2; do
-  start_server
-  status=0
-  walk >"$output" 2>&1 || status=$?
-  cat "$output"
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  ((status != 0)) && grep -qE "could not connect to display|no display to show" "$output" && ((attempt == 1)) && continue
-  rm -f "$output"
-  exit "$status"
-done
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
+  dbus-run-session -- "$python" "$here/walk_accessible_tree.py" "$mode" "$program"
