@@ -5,7 +5,7 @@
     <name>DeficiencyKind</name>
     <message>
         <source>Perkiraan jenis: tidak ada. Jawaban anda sesuai dengan penglihatan warna normal.</source>
-        <translation>Likely type: none. Your answers match normal colour vision.</translation>
+        <translation>Likely type: none. Your answers match normal color vision.</translation>
     </message>
     <message>
         <source>Perkiraan jenis: protan, gangguan pada sel kerucut merah. Pada gambar 22 sampai 25 anda lebih sering membaca angka kanan saja.</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Perkiraan jenis: buta warna merah-hijau. Jawaban anda pada gambar 22 sampai 25 tidak cukup untuk membedakan protan (merah) dari deutan (hijau).</source>
-        <translation>Likely type: red-green colour blindness. Your answers on plates 22 to 25 are not enough to tell protan (red) from deutan (green).</translation>
+        <translation>Likely type: red-green color blindness. Your answers on plates 22 to 25 are not enough to tell protan (red) from deutan (green).</translation>
     </message>
     <message>
         <source>Perkiraan jenis: buta warna total (monokromasi).</source>
-        <translation>Likely type: total colour blindness (monochromacy).</translation>
+        <translation>Likely type: total color blindness (monochromacy).</translation>
     </message>
     <message>
         <source>Tingkatnya berat, seperti pada protanopia.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Total: gambar 1 tidak terbaca, atau sedikitnya tiga perempat gambar yang masih dibaca penderita buta warna merah-hijau dijawab tidak terlihat dan gambar lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal</source>
-        <translation>Total: plate 1 was not read, or at least three quarters of the plates that red-green colour-blind people still read were answered as not seen and the other plates were more often answered as a colour-blind person does than as a normal eye does</translation>
+        <translation>Total: plate 1 was not read, or at least three quarters of the plates that red-green color-blind people still read were answered as not seen and the other plates were more often answered as a color-blind person does than as a normal eye does</translation>
     </message>
     <message>
         <source>Protan: hasil parsial, dan pada gambar 22 sampai 25 jawaban angka kanan saja sedikitnya dua lebih banyak daripada jawaban angka kiri saja</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>berat karena sedikitnya tiga dari gambar 22 sampai 25 dibaca hanya satu angka dan gambar lainnya lebih sering dijawab seperti penderita buta warna daripada seperti mata normal</source>
-        <translation>strong because at least three of plates 22 to 25 were read with only one number and the other plates were more often answered as a colour-blind person does than as a normal eye does</translation>
+        <translation>strong because at least three of plates 22 to 25 were read with only one number and the other plates were more often answered as a color-blind person does than as a normal eye does</translation>
     </message>
     <message>
         <source>ringan karena sedikitnya dua dari gambar 22 sampai 25 dibaca dengan kedua angka dan gambar lainnya tidak lebih sering dijawab seperti penderita buta warna daripada seperti mata normal</source>
-        <translation>mild because at least two of plates 22 to 25 were read with both numbers and the other plates were not more often answered as a colour-blind person does than as a normal eye does</translation>
+        <translation>mild because at least two of plates 22 to 25 were read with both numbers and the other plates were not more often answered as a color-blind person does than as a normal eye does</translation>
     </message>
     <message>
         <source>tingkatnya tidak ditentukan karena jawaban tidak memenuhi syarat berat maupun ringan</source>
@@ -782,7 +782,7 @@
     <name>Report</name>
     <message>
         <source>Tidak ada gangguan penglihatan warna</source>
-        <translation>No colour vision deficiency</translation>
+        <translation>No color vision deficiency</translation>
     </message>
     <message>
         <source>Protan (gangguan pada kerucut merah)</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Buta warna total (monokromasi)</source>
-        <translation>Total colour blindness (monochromacy)</translation>
+        <translation>Total color blindness (monochromacy)</translation>
     </message>
     <message>
         <source>, tingkat ringan</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Tes Lengkap Buta Warna (38 gambar)</source>
-        <translation>Full Colour Blindness Test (38 plates)</translation>
+        <translation>Full Color Blindness Test (38 plates)</translation>
     </message>
     <message>
         <source>Tanda – pada kolom Normal, Protan dan Deutan berarti penglihatan itu tidak melihat angka apa pun pada gambar tersebut. </source>
@@ -947,7 +947,7 @@
     </message>
     <message>
         <source>Laporan Hasil Tes Penglihatan Warna</source>
-        <translation>Colour Vision Test Report</translation>
+        <translation>Color Vision Test Report</translation>
     </message>
     <message>
         <source>(tanpa nama)</source>
@@ -971,7 +971,7 @@
     </message>
     <message>
         <source>Catatan: tes ini adalah skrining penglihatan warna di layar komputer, bukan diagnosis. Warna layar, cahaya ruangan dan jarak pandang mempengaruhi hasilnya. Hasil yang menunjukkan gangguan sebaiknya dipastikan dengan pemeriksaan oleh dokter mata.</source>
-        <translation>Note: this test is a colour vision screening on a computer screen, not a diagnosis. The screen&apos;s colours, the room&apos;s light and the viewing distance affect its result. A result that shows a deficiency should be confirmed by an eye doctor.</translation>
+        <translation>Note: this test is a color vision screening on a computer screen, not a diagnosis. The screen&apos;s colors, the room&apos;s light and the viewing distance affect its result. A result that shows a deficiency should be confirmed by an eye doctor.</translation>
     </message>
     <message>
         <source>(kosong)</source>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>pola buta warna</source>
-        <translation>colour-blind pattern</translation>
+        <translation>color-blind pattern</translation>
     </message>
     <message>
         <source>tidak cocok dengan pola mana pun</source>
@@ -1039,11 +1039,11 @@
     </message>
     <message>
         <source>Penglihatan buta warna</source>
-        <translation>Colour-blind vision</translation>
+        <translation>Color-blind vision</translation>
     </message>
     <message>
         <source>Tes Penglihatan Warna</source>
-        <translation>Colour Vision Test</translation>
+        <translation>Color Vision Test</translation>
     </message>
     <message>
         <source>Halaman %1 dari %2</source>

@@ -1,7 +1,6 @@
 #include "platform/forms/controls/qt_look.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QWidget>
@@ -93,7 +92,9 @@ const Resolved& resolved(const gdi::Font& font) {
   for (const Resolved& r : resolved)
     if (r.font == font) return r;
   const QFont qfont = resolveControlFont(font);
-  const bool standIn = QFontInfo(qfont).family().compare(font.name, Qt::CaseInsensitive) != 0;
+  // Qt matches a face that is not installed with another; the program's own choice
+  // for a face it cannot draw at that size is part of the window's design.
+  const bool standIn = !hasFamily(font.name);
   resolved.push_back({font, qfont, standIn});
   return resolved.back();
 }

@@ -19,10 +19,9 @@ QColor toQColor(gdi::OleColor color);
 // "Tahoma" first.
 QFont toControlFont(const gdi::Font& font);
 
-// True when the face toControlFont gives for `font` is another family than the one
-// asked for: the asked face is not installed (Qt matched another) or cannot be drawn
-// at that size. Such a face is laid out differently from the one a window was
-// designed with, mostly wider and taller.
+// True when the face `font` asks for is not installed, so that Qt draws another in
+// its place. Such a face is laid out differently from the one a window was designed
+// with, mostly wider and taller.
 bool isStandInFont(const gdi::Font& font);
 
 // Sets the text and background colours of a widget's palette.
