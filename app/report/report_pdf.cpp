@@ -227,8 +227,9 @@ class PageFlow {
     fill(QRectF(0, y_, width_, height), kAccent);
     const QFont font = reportFont(8.5, true);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    text(QRectF(0, y_, mm(kNumberWidth), height), font, Qt::white, flags, QStringLiteral("No."));
-    text(QRectF(mm(kNumberWidth), y_, mm(kPictureWidth), height), font, Qt::white, flags, QStringLiteral("Gambar"));
+    text(QRectF(0, y_, mm(kNumberWidth), height), font, Qt::white, flags, QCoreApplication::translate("Report", "No."));
+    text(QRectF(mm(kNumberWidth), y_, mm(kPictureWidth), height), font, Qt::white, flags,
+         QCoreApplication::translate("Report", "Gambar"));
     for (int i = 0; i < document_.columns.size(); ++i)
       text(QRectF(lefts[i], y_, lefts[i + 1] - lefts[i], height), font, Qt::white, flags, document_.columns[i]);
     y_ += height;

@@ -1073,6 +1073,14 @@
         <source>%1: cannot be written (the PDF writer did not start)</source>
         <translation>%1: cannot be written (the PDF writer did not start)</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Gambar</source>
+        <translation>Picture</translation>
+    </message>
 </context>
 <context>
     <name>ResultWindow</name>
