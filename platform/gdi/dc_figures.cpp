@@ -44,19 +44,24 @@ void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, FillMod
 // A rounded rectangle or ellipse: the whole path, or for a large one crossing the
 // surface's edge what of it can reach the surface (figure_clipped_outline.h).
 void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, const figure::Outline& outline) {
-  if (outline.strokes.empty()) {
+  if (outline.strokeEnds.empty()) {
     fillAndStroke(surface, pen, brush, FillMode::Alternate, outline.fill);
     return;
   }
   if (!brush.null) figure::PolygonFiller().fill(surface, toPixel(brush.color), outline.fill, FillMode::Alternate);
   if (pen.null) return;
   figure::PenStroke stroke(surface, toPixel(pen.color), pen.width);
-  for (const figure::Path& stretch : outline.strokes) stroke.draw(stretch, false);
+  const std::span<const figure::PathPoint> points(outline.strokePoints);
+  std::size_t begin = 0;
+  for (const std::size_t end : outline.strokeEnds) {
+    stroke.draw(points.subspan(begin, end - begin), false);
+    begin = end;
+  }
 }
 
 void roundedFigure(Surface& surface, const Pen& pen, const Brush& brush, const figure::Box& box,
                    std::int64_t ellipseWidth, std::int64_t ellipseHeight) {
-  figure::Outline outline;
+  thread_local figure::Outline outline;  // kept for the capacity of its paths
   figure::roundRectOutline(box, ellipseWidth, ellipseHeight, window(surface, pen), surface.width(), surface.height(),
                            outline);
   fillAndStroke(surface, pen, brush, outline);

@@ -36,11 +36,17 @@ struct Corner {
   }
 };
 
-struct Quarter {
-  Path stretch;   // the walk's points in the window and one pixel around it, along the outline
-  Path fill;      // clamped, along the outline
-  PathPoint first, last;  // the quarter's ends along the outline
+// A quarter's ends along the outline.
+struct QuarterEnds {
+  PathPoint first, last;
 };
+
+// Points appended to `path` from `from` on, given in the walk's coordinates: placed
+// on the surface and turned to the outline's order.
+void place(const Corner& corner, Path& path, std::size_t from) {
+  for (std::size_t i = from; i < path.size(); ++i) path[i] = corner.place(path[i]);
+  if (corner.backwards()) std::reverse(path.begin() + std::ptrdiff_t(from), path.end());
+}
 
 // The box the fill's points are clamped to, in the walk's coordinates: the surface
 // and one pixel around it (a crossing is clamped just outside the surface by the
@@ -72,8 +78,12 @@ void appendTurn(const QuarterWalk& from, PathPoint a, PathPoint b, const ClampBo
   out.push_back(turnsDownFirst ? PathPoint{a.x, b.y} : PathPoint{b.x, a.y});
 }
 
-Quarter traceCorner(const Corner& corner, const QuarterWalk& quarter, const Box& window, std::int64_t width,
-                    std::int64_t height) {
+// Appends one corner's stretch in and around the window to the strokes and its
+// clamped path to the fill, in the walk's order turned to the outline's: the
+// quarter's start, the turn to the stretch, the stretch, the turn to the quarter's
+// end, its end.
+QuarterEnds traceCorner(const Corner& corner, const QuarterWalk& quarter, const Box& window, std::int64_t width,
+                        std::int64_t height, Outline& out) {
   QuarterWalk walk = quarter;
   const PathPoint start = walk.point();
   const PathPoint end = walk.last();
@@ -87,35 +97,27 @@ Quarter traceCorner(const Corner& corner, const QuarterWalk& quarter, const Box&
   const auto [clampTop, clampBottom] = walkRange(-1, height, false);
   const ClampBox box{clampLeft, clampTop, clampRight, clampBottom};
 
-  // The stretch in and around the window, and the clamped fill path, in the
-  // walk's order: the quarter's start, the turn to the stretch, the stretch, the
-  // turn to the quarter's end, its end.
+  const std::size_t fillFrom = out.fill.size();
+  const std::size_t strokeFrom = out.strokePoints.size();
   const QuarterWalk atStart = walk;
-  Path walked;
   walk.skipTo(yLow, xHigh);
-  for (; !walk.done() && walk.point().y <= yHigh && walk.point().x >= xLow; walk.step()) walked.push_back(walk.point());
-  Quarter q;
-  Path fill;
-  fill.push_back(box.clamp(start));
-  if (walked.empty()) {
-    appendTurn(atStart, box.clamp(start), box.clamp(end), box, fill);
-  } else {
-    if (!(walked.front() == start)) appendTurn(atStart, box.clamp(start), box.clamp(walked.front()), box, fill);
-    for (const PathPoint& p : walked) fill.push_back(box.clamp(p));
-    if (!(walked.back() == end)) appendTurn(walk, box.clamp(walked.back()), box.clamp(end), box, fill);
+  auto inWindow = [&] { return !walk.done() && walk.point().y <= yHigh && walk.point().x >= xLow; };
+  out.fill.push_back(box.clamp(start));
+  const bool crosses = inWindow();
+  if (crosses && !(walk.point() == start)) appendTurn(atStart, box.clamp(start), box.clamp(walk.point()), box, out.fill);
+  for (; inWindow(); walk.step()) {
+    out.strokePoints.push_back(walk.point());
+    out.fill.push_back(box.clamp(walk.point()));
   }
-  fill.push_back(box.clamp(end));
+  const PathPoint last = crosses ? out.strokePoints.back() : start;
+  if (!(last == end)) appendTurn(crosses ? walk : atStart, box.clamp(last), box.clamp(end), box, out.fill);
+  out.fill.push_back(box.clamp(end));
 
-  for (const PathPoint& p : walked) q.stretch.push_back(corner.place(p));
-  for (const PathPoint& p : fill) q.fill.push_back(corner.place(p));
-  q.first = corner.place(start);
-  q.last = corner.place(end);
-  if (corner.backwards()) {
-    std::reverse(q.stretch.begin(), q.stretch.end());
-    std::reverse(q.fill.begin(), q.fill.end());
-    std::swap(q.first, q.last);
-  }
-  return q;
+  place(corner, out.fill, fillFrom);
+  place(corner, out.strokePoints, strokeFrom);
+  if (out.strokePoints.size() > strokeFrom) out.strokeEnds.push_back(out.strokePoints.size());
+  const QuarterEnds ends{corner.place(start), corner.place(end)};
+  return corner.backwards() ? QuarterEnds{ends.last, ends.first} : ends;
 }
 
 }  // namespace
@@ -123,7 +125,8 @@ Quarter traceCorner(const Corner& corner, const QuarterWalk& quarter, const Box&
 void roundRectOutline(const Box& box, std::int64_t ellipseWidth, std::int64_t ellipseHeight, const Box& window,
                       std::int64_t width, std::int64_t height, Outline& out) {
   out.fill.clear();
-  out.strokes.clear();
+  out.strokePoints.clear();
+  out.strokeEnds.clear();
   const std::int64_t ew = box.isEmpty() ? 0 : cornerExtent(ellipseWidth, box.width());
   const std::int64_t eh = box.isEmpty() ? 0 : cornerExtent(ellipseHeight, box.height());
   if (ew < 3 || eh < 3 || ew > kTraceLimit || eh > kTraceLimit || contains(window, box)) {
@@ -140,13 +143,14 @@ void roundRectOutline(const Box& box, std::int64_t ellipseWidth, std::int64_t el
                                        {ox, oy, false, true, sumX, sumY}}};
   const QuarterWalk walk(ew, eh);
   walk.last();  // found once for the four corners
-  std::array<Quarter, 4> quarters;
-  for (std::size_t i = 0; i < corners.size(); ++i) quarters[i] = traceCorner(corners[i], walk, window, width, height);
-  for (std::size_t i = 0; i < quarters.size(); ++i) {
-    Quarter& q = quarters[i];
-    out.fill.insert(out.fill.end(), q.fill.begin(), q.fill.end());
-    if (!q.stretch.empty()) out.strokes.push_back(std::move(q.stretch));
-    out.strokes.push_back({q.last, quarters[(i + 1) % quarters.size()].first});
+  std::array<QuarterEnds, 4> ends;
+  for (std::size_t i = 0; i < corners.size(); ++i) ends[i] = traceCorner(corners[i], walk, window, width, height, out);
+  // The joins between the corners: straight edges, or steps, from one corner's last
+  // point to the next one's first.
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    out.strokePoints.push_back(ends[i].last);
+    out.strokePoints.push_back(ends[(i + 1) % ends.size()].first);
+    out.strokeEnds.push_back(out.strokePoints.size());
   }
 }
 

@@ -25,8 +25,10 @@ namespace gdi::figure {
 struct Outline {
   Path fill;  // closed; fills the surface like the whole outline
   // Open paths whose strokes together paint the surface like the whole outline's
-  // stroke; empty when `fill` is the whole outline and is stroked closed itself.
-  std::vector<Path> strokes;
+  // stroke, one after the other, each ending before its index in `strokeEnds`.
+  // None when `fill` is the whole outline and is stroked closed itself.
+  Path strokePoints;
+  std::vector<std::size_t> strokeEnds;
 };
 
 // The outline of roundRectPath(box, ellipseWidth, ellipseHeight, window), for a

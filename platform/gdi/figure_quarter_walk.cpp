@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace gdi::figure {
 
@@ -34,23 +35,24 @@ QuarterWalk::QuarterWalk(std::int64_t width, std::int64_t height)
 }
 
 __int128 QuarterWalk::f(std::int64_t x, std::int64_t y) const {
-  const __int128 u = 2 * x - a_;
-  const __int128 v = 2 * y - b_;
-  const __int128 aa = __int128(a_) * a_;
-  const __int128 bb = __int128(b_) * b_;
-  return bb * u * u + aa * v * v - aa * bb;
+  // (2x - a)^2 and (2y - b)^2 fit 64 bits for every point near the walk's box.
+  const std::int64_t u = 2 * x - a_;
+  const std::int64_t v = 2 * y - b_;
+  return __int128(b_ * b_) * (u * u) + __int128(a_ * a_) * (v * v) - __int128(a_ * a_) * (b_ * b_);
 }
 
 // Down a column, the sum that decides a left step only grows (every row of the
-// walk lies below the centre), and from row b on it is never negative.
+// walk lies below the centre), and from row b on it is never negative. The real
+// root gives a first guess; the integer test settles the row.
 std::int64_t QuarterWalk::firstRowSteppingLeft(std::int64_t x, std::int64_t from) const {
-  if (stepsLeft(x, from)) return from;
-  std::int64_t no = from, yes = std::max(from + 1, b_);
-  while (yes - no > 1) {
-    const std::int64_t mid = no + (yes - no) / 2;
-    (stepsLeft(x, mid) ? yes : no) = mid;
-  }
-  return yes;
+  const double a = double(a_), b = double(b_);
+  const double u0 = double(2 * x - 2 - a_), u1 = double(2 * x - a_);
+  const double root = b * b - b * b * (u0 * u0 + u1 * u1) / (2 * a * a);
+  const double guess = std::ceil((std::sqrt(std::max(root, 0.0)) + b) / 2 - 1);
+  std::int64_t y = std::max(from, std::int64_t(std::min(guess, double(b_ + 1))));
+  while (y > from && stepsLeft(x, y - 1)) --y;
+  while (!stepsLeft(x, y)) ++y;
+  return y;
 }
 
 // Along a row, the sum that decides a down step only grows with x from the column
@@ -58,13 +60,14 @@ std::int64_t QuarterWalk::firstRowSteppingLeft(std::int64_t x, std::int64_t from
 // when no column there steps down.
 std::int64_t QuarterWalk::lastColumnSteppingDown(std::int64_t y) const {
   if (!stepsDown(leftmostMonotone_, y)) return leftmostMonotone_ - 1;
-  if (stepsDown(width_ - 1, y)) return width_ - 1;
-  std::int64_t yes = leftmostMonotone_, no = width_ - 1;
-  while (no - yes > 1) {
-    const std::int64_t mid = yes + (no - yes) / 2;
-    (stepsDown(mid, y) ? yes : no) = mid;
-  }
-  return yes;
+  const double a = double(a_), b = double(b_);
+  const double v0 = double(2 * y - b_), v1 = double(2 * y + 2 - b_);
+  const double root = a * a - a * a * (v0 * v0 + v1 * v1) / (2 * b * b);
+  const double guess = std::floor((std::sqrt(std::max(root, 0.0)) + a) / 2 + 1);
+  std::int64_t x = std::clamp(std::int64_t(std::min(guess, double(width_))), leftmostMonotone_, width_ - 1);
+  while (x < width_ - 1 && stepsDown(x + 1, y)) ++x;
+  while (!stepsDown(x, y)) --x;
+  return x;
 }
 
 void QuarterWalk::moveTo(std::int64_t x, std::int64_t y) {
@@ -79,14 +82,15 @@ void QuarterWalk::moveTo(std::int64_t x, std::int64_t y) {
 // Steps to the target, running along rows and down columns in one move each.
 void QuarterWalk::advance(std::int64_t row, std::int64_t column) {
   while (!done() && !reached(point(), row, column)) {
-    if (!stepsDown(x_, y_)) {  // moving left until a point that steps down
+    // The error terms decide as step() does: 2 err <= dy steps down, 2 err >= dx left.
+    if (2 * err_ > dy_) {  // moving left until a point that steps down
       std::int64_t stop = std::max(lastColumnSteppingDown(y_), leftmostMonotone_);
       if (y_ >= row) stop = std::max(stop, column);
       if (stop < x_) {
         moveTo(stop, y_);
         continue;
       }
-    } else if (!stepsLeft(x_, y_)) {  // moving down until a point that steps left
+    } else if (2 * err_ < dx_) {  // moving down until a point that steps left
       std::int64_t stop = firstRowSteppingLeft(x_, y_);
       if (x_ <= column) stop = std::min(stop, row);
       if (stop > y_) {
@@ -133,7 +137,7 @@ void QuarterWalk::seek(std::int64_t row, std::int64_t column) {
   // reaching the row where column c+1 first steps left.
   std::int64_t target = row;
   if (column + 1 < width_ && column + 1 < x_) target = std::max(target, firstRowSteppingLeft(column + 1, y_));
-  for (std::int64_t back = 4; target - back > y_; back *= 2)
+  for (std::int64_t back = 2; target - back > y_; back *= 2)
     if (bracket(target - back, target, row, column)) break;
   advance(row, column);
 }
