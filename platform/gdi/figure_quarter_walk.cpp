@@ -102,6 +102,21 @@ void QuarterWalk::advance(std::int64_t row, std::int64_t column) {
   }
 }
 
+// Moves on by a step, or along a row or down a column as far as the walk goes
+// straight but not past the position y - x = t: the other bounding walk is there,
+// and a point where they meet must not be jumped over.
+void QuarterWalk::runUpTo(std::int64_t t) {
+  const std::int64_t room = t - (y_ - x_);
+  if (room > 1 && 2 * err_ > dy_) {
+    const std::int64_t stop = std::max({lastColumnSteppingDown(y_), leftmostMonotone_, x_ - room});
+    if (stop < x_) return moveTo(stop, y_);
+  } else if (room > 1 && 2 * err_ < dx_) {
+    const std::int64_t stop = std::min(firstRowSteppingLeft(x_, y_), y_ + room);
+    if (stop > y_) return moveTo(x_, stop);
+  }
+  step();
+}
+
 // The two bounding walks from `startRow`, given a number of steps that grows with
 // the distance to the target's estimated row `target`; true when they met before the target
 // (the walk then stands where they met, or stays where it was if that is later).
@@ -125,8 +140,12 @@ bool QuarterWalk::bracket(std::int64_t startRow, std::int64_t target, std::int64
       if (tu > y_ - x_) moveTo(u.x, u.y);
       return true;
     }
-    if (tu <= td) upper.step();
-    if (td <= tu) lower.step();
+    if (tu < td) upper.runUpTo(td);
+    if (td < tu) lower.runUpTo(tu);
+    if (tu == td) {
+      upper.step();
+      lower.step();
+    }
   }
   return false;
 }

@@ -55,6 +55,7 @@ class QuarterWalk {
   std::int64_t lastColumnSteppingDown(std::int64_t y) const;
   void moveTo(std::int64_t x, std::int64_t y);
   void advance(std::int64_t row, std::int64_t column);
+  void runUpTo(std::int64_t t);
   bool bracket(std::int64_t startRow, std::int64_t target, std::int64_t row, std::int64_t column);
   void seek(std::int64_t row, std::int64_t column);
 
