@@ -101,7 +101,10 @@ QuarterEnds traceCorner(const Corner& corner, const QuarterWalk& quarter, const 
   const std::size_t strokeFrom = out.strokePoints.size();
   const QuarterWalk atStart = walk;
   walk.skipTo(yLow, xHigh);
-  auto inWindow = [&] { return !walk.done() && walk.point().y <= yHigh && walk.point().x >= xLow; };
+  // (Copies of the bounds: some compilers capture no structured binding.)
+  auto inWindow = [&walk, yHigh = yHigh, xLow = xLow] {
+    return !walk.done() && walk.point().y <= yHigh && walk.point().x >= xLow;
+  };
   out.fill.push_back(box.clamp(start));
   const bool crosses = inWindow();
   if (crosses && !(walk.point() == start)) appendTurn(atStart, box.clamp(start), box.clamp(walk.point()), box, out.fill);
