@@ -60,11 +60,14 @@ std::vector<gdi::Point> zigzag(int count, int left, int top, int right, int bott
 
 void fillRegion(gdi::DC& dc, const gdi::Region& region) { dc.fillRgn(region, 0x00336699); }
 
-gdi::Region ring(int left, int top, int right, int bottom) {
-  const gdi::Region outer = gdi::Region::ellipse(left, top, right, bottom);
-  const gdi::Region corners = gdi::Region::roundRect(left, top, right, bottom, kMax, 40);
+// Regions are painted on the surface, so they are built for it (within its bounds).
+gdi::Rect surfaceOf(int width, int height) { return {0, 0, width, height}; }
+
+gdi::Region ring(int left, int top, int right, int bottom, const gdi::Rect& within) {
+  const gdi::Region outer = gdi::Region::ellipse(left, top, right, bottom, within);
+  const gdi::Region corners = gdi::Region::roundRect(left, top, right, bottom, kMax, 40, within);
   return gdi::Region::combine(gdi::Region::combine(outer, corners, gdi::CombineMode::Xor),
-                              gdi::Region::rect(left, top, right, bottom), gdi::CombineMode::Or);
+                              gdi::Region::rect(left, top, right, bottom, within), gdi::CombineMode::Or);
 }
 
 void gradient(gdi::DC& dc, int x0, int y0, int x1, int y1, gdi::GradientMode mode) {
@@ -134,13 +137,29 @@ const std::vector<Case>& cases() {
       {"Polygon",
        [](gdi::DC& dc, int, int) { withBrush(withPen(dc, 7)).polygon(zigzag(16, kMin, kMin, kMax, kMax)); },
        [](gdi::DC& dc, int w, int h) { withBrush(withPen(dc, 7)).polygon(zigzag(16, 0, 0, w - 1, h - 1)); }},
-      {"RegionEllipse", [](gdi::DC& dc, int, int) { fillRegion(dc, gdi::Region::ellipse(kMin, kMin, kMax, kMax)); },
-       [](gdi::DC& dc, int w, int h) { fillRegion(dc, gdi::Region::ellipse(0, 0, w, h)); }},
+      {"RegionEllipse",
+       [](gdi::DC& dc, int w, int h) { fillRegion(dc, gdi::Region::ellipse(kMin, kMin, kMax, kMax, surfaceOf(w, h))); },
+       [](gdi::DC& dc, int w, int h) { fillRegion(dc, gdi::Region::ellipse(0, 0, w, h, surfaceOf(w, h))); }},
+      {"RegionEllipseTips",  // the surface across the tips of the largest corner ellipse
+       [](gdi::DC& dc, int w, int h) {
+         fillRegion(dc, gdi::Region::ellipse(w / 2 - 65536, -2, w / 2 + 65536, h + 2, surfaceOf(w, h)));
+       },
+       [](gdi::DC& dc, int w, int h) { fillRegion(dc, gdi::Region::ellipse(0, 0, w, h, surfaceOf(w, h))); }},
+      {"RegionEllipseAcrossCorner",
+       [](gdi::DC& dc, int w, int h) {
+         fillRegion(dc, gdi::Region::ellipse(w / 2 - 46341, h / 2 - 46341, w / 2 + 19195, h / 2 + 19195,
+                                             surfaceOf(w, h)));
+       },
+       [](gdi::DC& dc, int w, int h) { fillRegion(dc, gdi::Region::ellipse(0, 0, w, h, surfaceOf(w, h))); }},
       {"RegionPolygon",
-       [](gdi::DC& dc, int, int) { fillRegion(dc, gdi::Region::polygon(zigzag(16, kMin, kMin, kMax, kMax), gdi::FillMode::Winding)); },
-       [](gdi::DC& dc, int w, int h) { fillRegion(dc, gdi::Region::polygon(zigzag(16, 0, 0, w, h), gdi::FillMode::Winding)); }},
-      {"RegionCombine", [](gdi::DC& dc, int, int) { fillRegion(dc, ring(kMin, kMin, kMax, kMax)); },
-       [](gdi::DC& dc, int w, int h) { fillRegion(dc, ring(0, 0, w, h)); }},
+       [](gdi::DC& dc, int w, int h) {
+         fillRegion(dc, gdi::Region::polygon(zigzag(16, kMin, kMin, kMax, kMax), gdi::FillMode::Winding, surfaceOf(w, h)));
+       },
+       [](gdi::DC& dc, int w, int h) {
+         fillRegion(dc, gdi::Region::polygon(zigzag(16, 0, 0, w, h), gdi::FillMode::Winding, surfaceOf(w, h)));
+       }},
+      {"RegionCombine", [](gdi::DC& dc, int w, int h) { fillRegion(dc, ring(kMin, kMin, kMax, kMax, surfaceOf(w, h))); },
+       [](gdi::DC& dc, int w, int h) { fillRegion(dc, ring(0, 0, w, h, surfaceOf(w, h))); }},
       {"Gradient", [](gdi::DC& dc, int, int) { gradient(dc, kMin, kMin, kMax, kMax, gdi::GradientMode::Horizontal); },
        [](gdi::DC& dc, int w, int h) { gradient(dc, 0, 0, w, h, gdi::GradientMode::Horizontal); }},
       {"FillRect", [](gdi::DC& dc, int, int) { dc.fillRect({kMax, kMax, kMin, kMin}, 0x00446688); },
@@ -180,14 +199,14 @@ std::string nameOf(const Case& c, const Canvas& canvas, const char* variant) {
 }
 
 void printRatios(const std::map<std::string, double>& ns) {
-  std::printf("\n%-20s %-8s %14s %14s %10s\n", "primitive", "surface", "far (ns cpu)", "inside (ns cpu)",
+  std::printf("\n%-26s %-8s %14s %14s %10s\n", "primitive", "surface", "far (ns cpu)", "inside (ns cpu)",
               "far/inside");
   for (const Canvas& canvas : kCanvases) {
     for (const Case& c : cases()) {
       const auto far = ns.find(nameOf(c, canvas, "Far"));
       const auto inside = ns.find(nameOf(c, canvas, "Inside"));
       if (far == ns.end() || inside == ns.end() || inside->second <= 0) continue;
-      std::printf("%-20s %-8s %14.1f %14.1f %10.2f\n", c.name, canvas.name, far->second, inside->second,
+      std::printf("%-26s %-8s %14.1f %14.1f %10.2f\n", c.name, canvas.name, far->second, inside->second,
                   far->second / inside->second);
     }
   }

@@ -20,7 +20,8 @@ namespace gdi::figure {
 
 class QuarterWalk {
  public:
-  // 1 <= width, height <= kTraceLimit (figure_ellipse_sampler.h); skipTo() and
+  // 1 <= width, height <= 2 * kTraceLimit (figure_ellipse_sampler.h: the drawing
+  // traces up to kTraceLimit, regions' corners up to twice that); skipTo() and
   // last() need 3 or more of each.
   QuarterWalk(std::int64_t width, std::int64_t height);
 

@@ -67,15 +67,15 @@ class EdgeWalk {
 
 }  // namespace
 
-Region Region::polygon(std::span<const Point> points, FillMode mode) {
+Region Region::polygon(std::span<const Point> points, FillMode mode, const Rect& within) {
   if (points.size() < 3) return {};
   std::int64_t top = INT64_MAX, bottom = INT64_MIN;
   for (const Point& p : points) {
     top = std::min<std::int64_t>(top, p.y);
     bottom = std::max<std::int64_t>(bottom, p.y);
   }
-  top = std::max(top, -kRowLimit);
-  bottom = std::min(bottom, kRowLimit);
+  top = std::max({top, -kRowLimit, std::int64_t(within.top)});
+  bottom = std::min({bottom, kRowLimit, std::int64_t(within.bottom)});
 
   // The edges by their upper end; each row looks only at the edges that span it,
   // so a polygon of many points costs its crossings, not rows times points.
@@ -114,7 +114,9 @@ Region Region::polygon(std::span<const Point> points, FillMode mode) {
     for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
       winding += crossings[k].direction;
       const bool filled = mode == FillMode::Alternate ? k % 2 == 0 : winding != 0;
-      if (filled) spans.push_back({std::int32_t(crossings[k].x), std::int32_t(crossings[k + 1].x)});
+      const std::int64_t x0 = std::max<std::int64_t>(crossings[k].x, within.left);
+      const std::int64_t x1 = std::min<std::int64_t>(crossings[k + 1].x, within.right);
+      if (filled && x0 < x1) spans.push_back({std::int32_t(x0), std::int32_t(x1)});
     }
     normalizeSpans(spans);
     builder.addBand(std::int32_t(y), std::int32_t(y + 1), spans);

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/gdi/figure_quarter_walk.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/region_builder.h"
 
@@ -76,15 +77,52 @@ std::vector<std::int64_t> ellipseInsets(std::int64_t a, std::int64_t b) {
   return inset;
 }
 
+// The insets of rows from <= y < to of the same ellipse, all in its upper rows
+// (0 .. b/2) or all in its lower ones. The walk above is the drawing's quarter walk seen from the other side
+// (x0 = a - x): the row y of the lower half is first reached where that walk
+// enters row y, the row b - y of the upper half at the same step, and the point
+// after its last step still counts. So a few rows of a huge corner cost a few
+// skips, not the whole walk. The walk needs three pixels each way.
+std::vector<std::int64_t> ellipseInsetsOfRows(std::int64_t a, std::int64_t b, std::int64_t from, std::int64_t to) {
+  std::vector<std::int64_t> inset(std::size_t(to - from), kUncovered);
+  const bool upper = to <= b / 2 + 1;
+  figure::QuarterWalk walk(a + 1, b + 1);
+  for (std::int64_t i = 0; i < to - from; ++i) {
+    // Lower rows from the top, upper rows from the bottom: the walk only goes on.
+    const std::int64_t y = upper ? to - 1 - i : from + i;
+    const std::int64_t walkRow = upper ? b - y : y;
+    walk.skipTo(walkRow, a);  // every point of the walk has x <= a
+    const figure::PathPoint p = walk.point();
+    if (p.y == walkRow) inset[std::size_t(y - from)] = a - p.x;
+  }
+  return inset;
+}
+
+// Rows from <= y < to of the ellipse with extreme pixels (0, 0) and (a, b), all in
+// its upper rows (0 .. b/2) or all in its lower ones: skipped to when they are few, else traced with the rest.
+std::vector<std::int64_t> cornerInsets(std::int64_t a, std::int64_t b, std::int64_t from, std::int64_t to) {
+  if (to <= from) return {};
+  if (a >= 2 && b >= 2 && 16 * (to - from) < a + b) return ellipseInsetsOfRows(a, b, from, to);
+  std::vector<std::int64_t> all = ellipseInsets(a, b);
+  return {all.begin() + from, all.begin() + to};
+}
+
 }  // namespace
 
-Region Region::rect(int left, int top, int right, int bottom) {
+Region Region::rect(int left, int top, int right, int bottom, const Rect& within) {
   RegionBuilder builder;
-  builder.addBand(std::min(top, bottom), std::max(top, bottom), {{std::min(left, right), std::max(left, right)}});
+  const std::int32_t l = std::max(std::min(left, right), within.left);
+  const std::int32_t r = std::min(std::max(left, right), within.right);
+  // (A rectangle given with no width keeps its empty rectangle, as it always has;
+  // one that `within` leaves no width is nothing.)
+  if (r < l || (r == l && left != right)) return {};
+  builder.addBand(std::max(std::min(top, bottom), within.top), std::min(std::max(top, bottom), within.bottom),
+                  {{l, r}});
   return builder.finish();
 }
 
-Region Region::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+Region Region::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight,
+                         const Rect& within) {
   // The covered box runs from left and top to one before right and bottom, put in
   // order afterwards: a box of zero width therefore still covers the column just
   // left of it, and one of width one covers nothing.
@@ -101,30 +139,45 @@ Region Region::roundRect(int left, int top, int right, int bottom, int ellipseWi
   const std::int64_t r = l + width;
   const std::int64_t b = t + height;
   RegionBuilder builder;
+  // Rows y0 <= y < y1 inset on both sides, as far as they lie inside `within`.
   auto row = [&](std::int64_t y0, std::int64_t y1, std::int64_t inset) {
-    if (inset != kUncovered && y0 < y1 && l + inset < r - inset)
-      builder.addBand(std::int32_t(y0), std::int32_t(y1), {{std::int32_t(l + inset), std::int32_t(r - inset)}});
+    y0 = std::max<std::int64_t>(y0, within.top);
+    y1 = std::min<std::int64_t>(y1, within.bottom);
+    const std::int64_t x0 = std::max<std::int64_t>(l + inset, within.left);
+    const std::int64_t x1 = std::min<std::int64_t>(r - inset, within.right);
+    if (inset != kUncovered && y0 < y1 && x0 < x1)
+      builder.addBand(std::int32_t(y0), std::int32_t(y1), {{std::int32_t(x0), std::int32_t(x1)}});
   };
   // Corner ellipses under two pixels leave square corners.
   if (ew < 2 || eh < 2) {
     row(t, b, 0);
     return builder.finish();
   }
-  const std::vector<std::int64_t> inset = ellipseInsets(ew - 1, eh - 1);
   // Rows of the ellipse's upper half round the top corners, the rest the bottom
-  // corners; the rows between them are full.
+  // corners; the rows between them are full. Only the corner rows inside `within`
+  // are traced.
   const std::int64_t upperRows = (eh - 1) / 2 + 1;
-  for (std::int64_t y = 0; y < upperRows; ++y) row(t + y, t + y + 1, inset[std::size_t(y)]);
+  const std::int64_t bottomStart = b - eh;  // box row of the ellipse's row 0 at the bottom
+  auto rowsInside = [&](std::int64_t origin, std::int64_t from, std::int64_t to) {
+    return std::pair{std::clamp<std::int64_t>(within.top - origin, from, to),
+                     std::clamp<std::int64_t>(std::int64_t(within.bottom) - origin, from, to)};
+  };
+  const auto [topFrom, topTo] = rowsInside(t, 0, upperRows);
+  const std::vector<std::int64_t> topInsets = cornerInsets(ew - 1, eh - 1, topFrom, topTo);
+  for (std::int64_t y = topFrom; y < topTo; ++y) row(t + y, t + y + 1, topInsets[std::size_t(y - topFrom)]);
   row(t + upperRows, b - (eh - upperRows), 0);
-  for (std::int64_t y = upperRows; y < eh; ++y) row(b - eh + y, b - eh + y + 1, inset[std::size_t(y)]);
+  const auto [bottomFrom, bottomTo] = rowsInside(bottomStart, upperRows, eh);
+  const std::vector<std::int64_t> bottomInsets = cornerInsets(ew - 1, eh - 1, bottomFrom, bottomTo);
+  for (std::int64_t y = bottomFrom; y < bottomTo; ++y)
+    row(bottomStart + y, bottomStart + y + 1, bottomInsets[std::size_t(y - bottomFrom)]);
   return builder.finish();
 }
 
-Region Region::ellipse(int left, int top, int right, int bottom) {
+Region Region::ellipse(int left, int top, int right, int bottom, const Rect& within) {
   const std::int64_t w = std::llabs(std::int64_t(right) - left);
   const std::int64_t h = std::llabs(std::int64_t(bottom) - top);
   return roundRect(left, top, right, bottom, int(std::min<std::int64_t>(w, INT32_MAX)),
-                   int(std::min<std::int64_t>(h, INT32_MAX)));
+                   int(std::min<std::int64_t>(h, INT32_MAX)), within);
 }
 
 }  // namespace gdi

@@ -1,9 +1,13 @@
 // Region rules that no reference picture shows: one canonical form for one pixel
 // set, point queries and the Qt conversion agreeing with the rectangles, the set
-// identities of CombineRgn, and coordinates at the ends of the 32-bit range.
+// identities of CombineRgn, coordinates at the ends of the 32-bit range, and shapes
+// built only inside a bound.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -131,6 +135,70 @@ TEST(Region, ExtremeCoordinatesFinishAndFillOnlyTheSurface) {
   // range does not exist.
   EXPECT_TRUE(Region::roundRect(lo, 0, lo, 5, 3, 3).isEmpty());
   EXPECT_EQ(Region::roundRect(7, 0, 7, 5, 3, 3), Region::rect(6, 0, 7, 4));
+}
+
+// A shape built inside a bound is the shape cut to the bound. Huge corners are
+// found row by row by skipping along their walk instead of tracing it, so the
+// cases put a few rows of the bound across corners of every size and shape: tips,
+// sides, the middle row, narrow corners whose tips stay uncovered.
+struct BoundedShape {
+  std::string name;
+  std::function<Region(const gdi::Rect& within)> make;
+};
+
+std::vector<BoundedShape> boundedShapes() {
+  constexpr int lo = INT32_MIN, hi = INT32_MAX;
+  std::vector<BoundedShape> shapes = {
+      {"huge ellipse", [](const gdi::Rect& w) { return Region::ellipse(lo, lo, hi, hi, w); }},
+      {"largest corner", [](const gdi::Rect& w) { return Region::ellipse(0, 0, 1 << 17, 1 << 17, w); }},
+      {"flat corner", [](const gdi::Rect& w) { return Region::ellipse(0, 0, 1 << 17, 9, w); }},
+      {"narrow corner", [](const gdi::Rect& w) { return Region::roundRect(0, 0, 40, 90000, 3, 90000, w); }},
+      {"narrow tall ellipse", [](const gdi::Rect& w) { return Region::ellipse(0, 0, 5, 70001, w); }},
+      {"huge triangle",
+       [](const gdi::Rect& w) {
+         const gdi::Point triangle[] = {{lo, lo}, {hi, 0}, {0, hi}};
+         return Region::polygon(triangle, gdi::FillMode::Winding, w);
+       }},
+  };
+  std::mt19937 random(18);
+  for (int i = 0; i < 60; ++i) {
+    const int w = int(3 + random() % 4000), h = int(3 + random() % 4000);
+    const int ew = int(random() % (w + 8)), eh = int(random() % (h + 8));
+    shapes.push_back({"corner " + std::to_string(ew) + "x" + std::to_string(eh) + " in " + std::to_string(w) + "x" +
+                          std::to_string(h),
+                      [=](const gdi::Rect& within) { return Region::roundRect(0, 0, w, h, ew, eh, within); }});
+  }
+  return shapes;
+}
+
+TEST(Region, ShapesInsideABoundAreTheShapesCutToIt) {
+  std::mt19937 random(7);
+  for (const BoundedShape& shape : boundedShapes()) {
+    const Region whole = shape.make(gdi::kWholePlane);
+    const gdi::Rect box = whole.isEmpty() ? gdi::Rect{0, 0, 20, 20} : whole.bounds();
+    for (int i = 0; i < 40; ++i) {
+      // A few rows and columns at any distance from an edge of the shape (the
+      // corners are there), once all of it.
+      auto fromAnEdge = [&](std::int64_t first, std::int64_t end) {
+        const std::int64_t distance = std::int64_t(random() % (std::uint64_t(1) << (random() % 19))) - 1;
+        return random() % 2 == 0 ? first + distance : end - 1 - distance;
+      };
+      const std::int64_t y = fromAnEdge(box.top, box.bottom);
+      const std::int64_t x = fromAnEdge(box.left, box.right);
+      gdi::Rect within = box;
+      if (i > 0) {
+        within.top = int(std::max<std::int64_t>(y - 1 - i % 4, INT32_MIN));
+        within.bottom = int(std::min<std::int64_t>(y + 2, INT32_MAX));
+      }
+      if (i % 2 == 1) {  // and a few columns
+        within.left = int(std::max<std::int64_t>(x - 3, INT32_MIN));
+        within.right = int(std::min<std::int64_t>(x + 4 + i, INT32_MAX));
+      }
+      EXPECT_EQ(shape.make(within), Region::combine(whole, Region::rect(within.left, within.top, within.right,
+                                                                          within.bottom), CombineMode::And))
+          << shape.name << " within " << within;
+    }
+  }
 }
 
 }  // namespace

@@ -225,21 +225,24 @@ class Replayer {
     dc_->gradientFill(vertices, rects, mode == "h" ? gdi::GradientMode::Horizontal : gdi::GradientMode::Vertical);
   }
 
-  static gdi::Region region(Arguments& args) {
+  // A script's regions are only ever painted on its canvas, so each holds only
+  // its part on the canvas: combining parts gives the part of the combination.
+  gdi::Region region(Arguments& args) const {
+    const gdi::Rect canvas{0, 0, surface_->width(), surface_->height()};
     const std::string kind = args.word();
     if (kind == "rect" || kind == "ellipse") {
       const gdi::Rect r = rect(args);
-      return kind == "rect" ? gdi::Region::rect(r.left, r.top, r.right, r.bottom)
-                            : gdi::Region::ellipse(r.left, r.top, r.right, r.bottom);
+      return kind == "rect" ? gdi::Region::rect(r.left, r.top, r.right, r.bottom, canvas)
+                            : gdi::Region::ellipse(r.left, r.top, r.right, r.bottom, canvas);
     }
     if (kind == "roundrect") {
       const gdi::Rect r = rect(args);
       const int ew = args.coordinate();
-      return gdi::Region::roundRect(r.left, r.top, r.right, r.bottom, ew, args.coordinate());
+      return gdi::Region::roundRect(r.left, r.top, r.right, r.bottom, ew, args.coordinate(), canvas);
     }
     if (kind == "polygon") {
       const gdi::FillMode mode = fillModeNamed(args.word());
-      return gdi::Region::polygon(args.points(), mode);
+      return gdi::Region::polygon(args.points(), mode, canvas);
     }
     throw ScriptError("unknown region kind '" + kind + "'");
   }
