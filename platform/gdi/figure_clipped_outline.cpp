@@ -29,7 +29,19 @@ struct Corner {
     return {mirrorX ? mirrorSumX - x : x, mirrorY ? mirrorSumY - y : y};
   }
   bool backwards() const { return mirrorX != mirrorY; }
-  // Walk coordinates [low, high] that land in [from, to] on the surface's axis.
+  // Walk coordinates [low, high] that land in [from, to] on the surface's x or y axis.
+  std::pair<std::int64_t, std::int64_t> xRange(std::int64_t from, std::int64_t to) const {
+    return walkRange(from, to, offsetX, mirrorX, mirrorSumX);
+  }
+  std::pair<std::int64_t, std::int64_t> yRange(std::int64_t from, std::int64_t to) const {
+    return walkRange(from, to, offsetY, mirrorY, mirrorSumY);
+  }
+  // The walk's first row and last column in the window and one pixel around it.
+  std::pair<std::int64_t, std::int64_t> windowEntry(const Box& window) const {
+    return {yRange(window.top - 1, window.bottom + 1).first, xRange(window.left - 1, window.right + 1).second};
+  }
+
+ private:
   static std::pair<std::int64_t, std::int64_t> walkRange(std::int64_t from, std::int64_t to, std::int64_t offset,
                                                          bool mirror, std::int64_t sum) {
     return mirror ? std::pair{sum - to - offset, sum - from - offset} : std::pair{from - offset, to - offset};
@@ -81,25 +93,22 @@ void appendTurn(const QuarterWalk& from, PathPoint a, PathPoint b, const ClampBo
 // Appends one corner's stretch in and around the window to the strokes and its
 // clamped path to the fill, in the walk's order turned to the outline's: the
 // quarter's start, the turn to the stretch, the stretch, the turn to the quarter's
-// end, its end.
-QuarterEnds traceCorner(const Corner& corner, const QuarterWalk& quarter, const Box& window, std::int64_t width,
-                        std::int64_t height, Outline& out) {
-  QuarterWalk walk = quarter;
-  const PathPoint start = walk.point();
-  const PathPoint end = walk.last();
-  auto walkRange = [&](std::int64_t from, std::int64_t to, bool alongX) {
-    return alongX ? Corner::walkRange(from, to, corner.offsetX, corner.mirrorX, corner.mirrorSumX)
-                  : Corner::walkRange(from, to, corner.offsetY, corner.mirrorY, corner.mirrorSumY);
-  };
-  const auto [xLow, xHigh] = walkRange(window.left - 1, window.right + 1, true);
-  const auto [yLow, yHigh] = walkRange(window.top - 1, window.bottom + 1, false);
-  const auto [clampLeft, clampRight] = walkRange(-1, width + 1, true);
-  const auto [clampTop, clampBottom] = walkRange(-1, height, false);
+// end, its end. `nearWindow` is the quarter's walk moved on to no later than this
+// corner's entry into the window.
+QuarterEnds traceCorner(const Corner& corner, const QuarterWalk& quarter, const QuarterWalk& nearWindow,
+                        const Box& window, std::int64_t width, std::int64_t height, Outline& out) {
+  const QuarterWalk& atStart = quarter;
+  const PathPoint start = quarter.point();
+  const PathPoint end = quarter.last();
+  const auto [xLow, xHigh] = corner.xRange(window.left - 1, window.right + 1);
+  const auto [yLow, yHigh] = corner.yRange(window.top - 1, window.bottom + 1);
+  const auto [clampLeft, clampRight] = corner.xRange(-1, width + 1);
+  const auto [clampTop, clampBottom] = corner.yRange(-1, height);
   const ClampBox box{clampLeft, clampTop, clampRight, clampBottom};
 
   const std::size_t fillFrom = out.fill.size();
   const std::size_t strokeFrom = out.strokePoints.size();
-  const QuarterWalk atStart = walk;
+  QuarterWalk walk = nearWindow;
   walk.skipTo(yLow, xHigh);
   // (Copies of the bounds: some compilers capture no structured binding.)
   auto inWindow = [&walk, yHigh = yHigh, xLow = xLow] {
@@ -146,8 +155,20 @@ void roundRectOutline(const Box& box, std::int64_t ellipseWidth, std::int64_t el
                                        {ox, oy, false, true, sumX, sumY}}};
   const QuarterWalk walk(ew, eh);
   walk.last();  // found once for the four corners
+  // One skip to where the first corner enters the window serves all four: the
+  // corners mirror one walk, and a surface near the figure's middle puts their
+  // entries a few steps apart.
+  std::int64_t firstRow = INT64_MAX, lastColumn = INT64_MIN;
+  for (const Corner& corner : corners) {
+    const auto [row, column] = corner.windowEntry(window);
+    firstRow = std::min(firstRow, row);
+    lastColumn = std::max(lastColumn, column);
+  }
+  QuarterWalk nearWindow = walk;
+  nearWindow.skipTo(firstRow, lastColumn);
   std::array<QuarterEnds, 4> ends;
-  for (std::size_t i = 0; i < corners.size(); ++i) ends[i] = traceCorner(corners[i], walk, window, width, height, out);
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    ends[i] = traceCorner(corners[i], walk, nearWindow, window, width, height, out);
   // The joins between the corners: straight edges, or steps, from one corner's last
   // point to the next one's first.
   for (std::size_t i = 0; i < ends.size(); ++i) {

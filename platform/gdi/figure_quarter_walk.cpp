@@ -155,7 +155,7 @@ void QuarterWalk::seek(std::int64_t row, std::int64_t column) {
   // The target's row is at least `row`, and the walk enters column c only after
   // reaching the row where column c+1 first steps left.
   std::int64_t target = row;
-  if (column + 1 < width_ && column + 1 < x_) target = std::max(target, firstRowSteppingLeft(column + 1, y_));
+  if (column < width_ - 1 && column < x_ - 1) target = std::max(target, firstRowSteppingLeft(column + 1, y_));
   for (std::int64_t back = 2; target - back > y_; back *= 2)
     if (bracket(target - back, target, row, column)) break;
   advance(row, column);
