@@ -14,95 +14,40 @@ gdi::Font XPFrame::surfaceFontDescription() {
 
 XPFrame::XPFrame() : forms::UserControl(QStringLiteral("XPFrame")) {
   surfaceFont_ = std::make_shared<gdi::Font>(surfaceFontDescription());
-  headerFont_ = surfaceFont_;
+  props_.headerFont = surfaceFont_;
   surface().setBackColor(kSurfaceBackColor);
   surface().setFont(*surfaceFont_);
 }
 
 XPFrame::~XPFrame() = default;
 
-// --- setters ----------------------------------------------------------------------
+// --- setters: each goes through the property table (xp_frame_persistence.cpp) ---------
 
-void XPFrame::changed(const char* propertyName) {
-  propertyChanged(QString::fromLatin1(propertyName));
+void XPFrame::applyChange(const PropertyTable::Row& row) {
+  propertyChanged(QString::fromLatin1(row.notice));
   repaintFrame();
 }
 
-void XPFrame::setHeaderAngle(std::int16_t degrees) {
-  headerAngle_ = degrees;
-  changed("HeaderAngle");
-}
-
-void XPFrame::setBackAngle(std::int16_t degrees) {
-  backAngle_ = degrees;
-  changed("BackAngle");
-}
-
-void XPFrame::setBackDarkColor(gdi::OleColor colour) {
-  backDarkColor_ = colour;
-  changed("BackDarkColor");
-}
-
-void XPFrame::setBackLightColor(gdi::OleColor colour) {
-  backLightColor_ = colour;
-  changed("BackLightColor");
-}
-
-void XPFrame::setBorderColor(gdi::OleColor colour) {
-  borderColor_ = colour;
-  changed("BorderColor");
-}
-
-void XPFrame::setCaption(const QString& caption) {
-  caption_ = caption;
-  changed("Caption");
-}
-
-void XPFrame::setHeaderDarkColor(gdi::OleColor colour) {
-  headerDarkColor_ = colour;
-  changed("HeaderDarkColor");
-}
-
-void XPFrame::setHeaderLightColor(gdi::OleColor colour) {
-  headerLightColor_ = colour;
-  changed("HeaderLightColor");
-}
-
-void XPFrame::setStyle(std::int32_t style) {
-  style_ = style;
-  changed("Style");
-}
-
-void XPFrame::setTextColor(gdi::OleColor colour) {
-  textColor_ = colour;
-  changed("TextColor");
-}
-
-void XPFrame::setHeaderHeight(std::int32_t pixels) {
-  headerHeight_ = pixels;
-  changed("HeaderHeight");
-}
-
-void XPFrame::setHeaderFont(FontObject font) {
-  headerFont_ = std::move(font);
-  changed("HeaderFont");
-}
-
-void XPFrame::setCaptionAlignment(std::int32_t alignment) {
-  captionAlignment_ = alignment;
-  changed("CaptionAlignment");
-}
-
-void XPFrame::setCurvature(std::int32_t pixels) {
-  curvature_ = pixels;
-  changed("Curvature");
-}
+void XPFrame::setHeaderAngle(std::int16_t degrees) { change(&FrameProperties::headerAngle, degrees); }
+void XPFrame::setBackAngle(std::int16_t degrees) { change(&FrameProperties::backAngle, degrees); }
+void XPFrame::setBackDarkColor(gdi::OleColor colour) { change(&FrameProperties::backDarkColor, colour); }
+void XPFrame::setBackLightColor(gdi::OleColor colour) { change(&FrameProperties::backLightColor, colour); }
+void XPFrame::setBorderColor(gdi::OleColor colour) { change(&FrameProperties::borderColor, colour); }
+void XPFrame::setCaption(const QString& caption) { change(&FrameProperties::caption, caption); }
+void XPFrame::setHeaderDarkColor(gdi::OleColor colour) { change(&FrameProperties::headerDarkColor, colour); }
+void XPFrame::setHeaderLightColor(gdi::OleColor colour) { change(&FrameProperties::headerLightColor, colour); }
+void XPFrame::setStyle(std::int32_t style) { change(&FrameProperties::style, style); }
+void XPFrame::setTextColor(gdi::OleColor colour) { change(&FrameProperties::textColor, colour); }
+void XPFrame::setHeaderHeight(std::int32_t pixels) { change(&FrameProperties::headerHeight, pixels); }
+void XPFrame::setHeaderFont(FontObject font) { change(&FrameProperties::headerFont, std::move(font)); }
+void XPFrame::setCaptionAlignment(std::int32_t alignment) { change(&FrameProperties::captionAlignment, alignment); }
+void XPFrame::setCurvature(std::int32_t pixels) { change(&FrameProperties::curvature, pixels); }
 
 // Setting an icon id loads the icon before announcing it, so a host is only told of
 // ids that name a usable icon (or of 0). Clearing the icon leaves the picture as it
 // is until the next repaint.
 void XPFrame::setIconResID(const QVariant& id) {
-  iconResID_ = id;
+  props_.iconResID = id;
   if (isNoIconId(id)) {
     icon_.release();
   } else {
@@ -127,21 +72,8 @@ void XPFrame::created() {
 }
 
 void XPFrame::initProperties() {
-  headerAngle_ = Defaults::kHeaderAngle;
-  backAngle_ = Defaults::kBackAngle;
-  backDarkColor_ = Defaults::kBackDarkColor;
-  backLightColor_ = Defaults::kBackLightColor;
-  borderColor_ = Defaults::kBorderColor;
-  caption_ = QString::fromLatin1(Defaults::kCaption);
-  headerDarkColor_ = Defaults::kHeaderDarkColor;
-  headerLightColor_ = Defaults::kHeaderLightColor;
-  style_ = Defaults::kStyle;
-  textColor_ = Defaults::kTextColor;
-  headerHeight_ = Defaults::kHeaderHeight;
-  headerFont_ = surfaceFont_;
-  captionAlignment_ = Defaults::kCaptionAlignment;
-  iconResID_ = QVariant::fromValue(Defaults::kIconResID);
-  curvature_ = Defaults::kCurvature;
+  props_ = FrameProperties();
+  props_.headerFont = surfaceFont_;
 }
 
 void XPFrame::resized() {

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/xpframe/frame_properties.h"
 #include "controls/xpframe/icon_surface.h"
+#include "platform/forms/usercontrol/control_property_table.h"
 #include "platform/forms/usercontrol/user_control.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/dc.h"
@@ -19,32 +21,12 @@
 
 namespace xpframe {
 
-// A font held by reference: whoever shares the object sees the same font.
-using FontObject = std::shared_ptr<gdi::Font>;
-
 // The error raised when an icon resource cannot be loaded.
 inline constexpr int kIconNotFoundError = 1000;
 inline constexpr const char* kIconNotFoundText = "Resource ID not found or resource file not compiled";
 
 class XPFrame : public forms::UserControl {
  public:
-  // Values on creation, which are also the defaults of the property bag.
-  struct Defaults {
-    static constexpr std::int16_t kHeaderAngle = 180;
-    static constexpr std::int16_t kBackAngle = 180;
-    static constexpr gdi::OleColor kBackDarkColor = 0x00FAE8DC;
-    static constexpr gdi::OleColor kBackLightColor = 0x00FCF4EF;
-    static constexpr gdi::OleColor kBorderColor = 0x00DCC1AD;
-    static constexpr const char* kCaption = "XPFrame";
-    static constexpr gdi::OleColor kHeaderDarkColor = 0x00EDC5A7;
-    static constexpr gdi::OleColor kHeaderLightColor = 0x00F7E0D3;
-    static constexpr std::int32_t kStyle = 0;
-    static constexpr gdi::OleColor kTextColor = 0x007B2D02;
-    static constexpr std::int32_t kHeaderHeight = 25;
-    static constexpr std::int32_t kCaptionAlignment = 0;
-    static constexpr std::int16_t kIconResID = 0;
-    static constexpr std::int32_t kCurvature = 10;
-  };
   // The drawing surface's own settings.
   static constexpr gdi::OleColor kSurfaceBackColor = 0x00C9F1FC;
   static gdi::Font surfaceFontDescription();  // "Tahoma" 8.25 bold
@@ -52,41 +34,40 @@ class XPFrame : public forms::UserControl {
   XPFrame();
   ~XPFrame() override;
 
-  // --- properties, in the order they are declared --------------------------------
-  std::int16_t headerAngle() const { return headerAngle_; }
+  // --- properties, in the order they are declared (frame_properties.h says what they
+  // mean); every setter stores, announces the change and repaints ----------------------
+  const FrameProperties& properties() const { return props_; }
+  std::int16_t headerAngle() const { return props_.headerAngle; }
   void setHeaderAngle(std::int16_t degrees);
-  std::int16_t backAngle() const { return backAngle_; }
+  std::int16_t backAngle() const { return props_.backAngle; }
   void setBackAngle(std::int16_t degrees);
-  gdi::OleColor backDarkColor() const { return backDarkColor_; }
+  gdi::OleColor backDarkColor() const { return props_.backDarkColor; }
   void setBackDarkColor(gdi::OleColor colour);
-  gdi::OleColor backLightColor() const { return backLightColor_; }
+  gdi::OleColor backLightColor() const { return props_.backLightColor; }
   void setBackLightColor(gdi::OleColor colour);
-  gdi::OleColor borderColor() const { return borderColor_; }
+  gdi::OleColor borderColor() const { return props_.borderColor; }
   void setBorderColor(gdi::OleColor colour);
-  const QString& caption() const { return caption_; }
+  const QString& caption() const { return props_.caption; }
   void setCaption(const QString& caption);
-  gdi::OleColor headerDarkColor() const { return headerDarkColor_; }
+  gdi::OleColor headerDarkColor() const { return props_.headerDarkColor; }
   void setHeaderDarkColor(gdi::OleColor colour);
-  gdi::OleColor headerLightColor() const { return headerLightColor_; }
+  gdi::OleColor headerLightColor() const { return props_.headerLightColor; }
   void setHeaderLightColor(gdi::OleColor colour);
-  // 0: header band, caption and icon are drawn; any other value: background and border only.
-  std::int32_t style() const { return style_; }
+  std::int32_t style() const { return props_.style; }
   void setStyle(std::int32_t style);
-  gdi::OleColor textColor() const { return textColor_; }
+  gdi::OleColor textColor() const { return props_.textColor; }
   void setTextColor(gdi::OleColor colour);
-  std::int32_t headerHeight() const { return headerHeight_; }
+  std::int32_t headerHeight() const { return props_.headerHeight; }
   void setHeaderHeight(std::int32_t pixels);
-  const FontObject& headerFont() const { return headerFont_; }
+  const FontObject& headerFont() const { return props_.headerFont; }
   void setHeaderFont(FontObject font);
-  // 0: left; 2: centred; any other value: right.
-  std::int32_t captionAlignment() const { return captionAlignment_; }
+  std::int32_t captionAlignment() const { return props_.captionAlignment; }
   void setCaptionAlignment(std::int32_t alignment);
-  // A number or a text naming a 32-bit bitmap resource of the program; 0 means no icon.
   // Raises forms::ControlError kIconNotFoundError when the resource cannot be loaded;
   // the value stays stored and the change is not announced.
-  const QVariant& iconResID() const { return iconResID_; }
+  const QVariant& iconResID() const { return props_.iconResID; }
   void setIconResID(const QVariant& id);
-  std::int32_t curvature() const { return curvature_; }
+  std::int32_t curvature() const { return props_.curvature; }
   void setCurvature(std::int32_t pixels);
 
   // The font object the surface was made with; a new frame's HeaderFont is this object.
@@ -106,7 +87,7 @@ class XPFrame : public forms::UserControl {
   QVariant property(const QString& name) const override;
   bool setProperty(const QString& name, const QVariant& value) override;
   // A pane named by its header text, without the spaces that indent it.
-  forms::AccessibleDescription accessibleDescription() const override { return {.name = caption_.trimmed()}; }
+  forms::AccessibleDescription accessibleDescription() const override { return {.name = props_.caption.trimmed()}; }
 
   // --- lifecycle ---------------------------------------------------------------------
   void created() override;
@@ -124,8 +105,14 @@ class XPFrame : public forms::UserControl {
   void click() override;
 
  private:
-  // The steps every plain setter takes after storing: announce, then repaint.
-  void changed(const char* propertyName);
+  using PropertyTable = forms::ControlPropertyTable<XPFrame, FrameProperties>;
+  static const PropertyTable& propertyTable();
+  template <class T>
+  void change(T FrameProperties::*field, T value) {
+    propertyTable().change(*this, field, std::move(value));
+  }
+  // The steps every change takes after storing: announce, then repaint.
+  void applyChange(const PropertyTable::Row& row);
   void raiseMouseEvent(const char* eventName, short button, short shift, float x, float y);
 
   bool backgroundFillsSurface();
@@ -135,21 +122,7 @@ class XPFrame : public forms::UserControl {
   // Left edge of the caption for the alignment in force.
   int captionLeft(int textWidth, int letterWidth) const;
 
-  std::int16_t headerAngle_ = Defaults::kHeaderAngle;
-  std::int16_t backAngle_ = Defaults::kBackAngle;
-  gdi::OleColor backDarkColor_ = Defaults::kBackDarkColor;
-  gdi::OleColor backLightColor_ = Defaults::kBackLightColor;
-  gdi::OleColor borderColor_ = Defaults::kBorderColor;
-  QString caption_ = QString::fromLatin1(Defaults::kCaption);
-  gdi::OleColor headerDarkColor_ = Defaults::kHeaderDarkColor;
-  gdi::OleColor headerLightColor_ = Defaults::kHeaderLightColor;
-  std::int32_t style_ = Defaults::kStyle;
-  gdi::OleColor textColor_ = Defaults::kTextColor;
-  std::int32_t headerHeight_ = Defaults::kHeaderHeight;
-  FontObject headerFont_;
-  std::int32_t captionAlignment_ = Defaults::kCaptionAlignment;
-  QVariant iconResID_ = QVariant::fromValue(Defaults::kIconResID);
-  std::int32_t curvature_ = Defaults::kCurvature;
+  FrameProperties props_;
 
   FontObject surfaceFont_;
   IconSurface icon_;

@@ -41,7 +41,7 @@ void XPFrame::repaintFrame() {
   else
     surface().cls();
   paintBackground();
-  if (style_ == 0) paintHeader();
+  if (props_.style == 0) paintHeader();
   paintBorder();
   surface().refresh();
 }
@@ -51,14 +51,14 @@ bool XPFrame::backgroundFillsSurface() {
   const int width = gdi::roundHalfEven(s.scaleWidth());
   const int height = gdi::roundHalfEven(s.scaleHeight());
   return width == s.image().width() && height == s.image().height() &&
-         xpframe::gradientFillsArea(width, height, float(backAngle_));
+         xpframe::gradientFillsArea(width, height, float(props_.backAngle));
 }
 
 void XPFrame::paintBackground() {
   forms::ControlSurface& s = surface();
   tryStep([&] {
     xpframe::drawGradient(s.hdc(), gdi::roundHalfEven(s.scaleWidth()), gdi::roundHalfEven(s.scaleHeight()),
-                          gdi::resolveColour(backLightColor_, kUntranslatable), gdi::resolveColour(backDarkColor_, kUntranslatable), float(backAngle_));
+                          gdi::resolveColour(props_.backLightColor, kUntranslatable), gdi::resolveColour(props_.backDarkColor, kUntranslatable), float(props_.backAngle));
   });
 }
 
@@ -67,30 +67,30 @@ void XPFrame::paintHeader() {
   gdi::DC& dc = s.hdc();
   // The band covers the top HeaderHeight rows over the full width, over the background.
   tryStep([&] {
-    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), headerHeight_, gdi::resolveColour(headerLightColor_, kUntranslatable),
-                          gdi::resolveColour(headerDarkColor_, kUntranslatable), float(headerAngle_));
+    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), props_.headerHeight, gdi::resolveColour(props_.headerLightColor, kUntranslatable),
+                          gdi::resolveColour(props_.headerDarkColor, kUntranslatable), float(props_.headerAngle));
   });
-  if (headerFont_) s.setFont(*headerFont_);
+  if (props_.headerFont) s.setFont(*props_.headerFont);
 
-  const gdi::Size text = dc.textExtent(caption_);
-  s.setForeColor(gdi::resolveColour(textColor_, kUntranslatable));
+  const gdi::Size text = dc.textExtent(props_.caption);
+  s.setForeColor(gdi::resolveColour(props_.textColor, kUntranslatable));
   const int letterWidth = dc.textExtent(QStringLiteral("A")).cx;
 
   const int x = captionLeft(text.cx, letterWidth);
-  const int y = gdi::roundHalfEven((double(headerHeight_) - text.cy) / 2.0);
+  const int y = gdi::roundHalfEven((double(props_.headerHeight) - text.cy) / 2.0);
   gdi::Rect box{x, y, clampedSum(x, text.cx), clampedSum(y, text.cy)};
-  dc.drawText(caption_, box, 0);
+  dc.drawText(props_.caption, box, 0);
 
   if (icon_.hasIcon()) icon_.blendOnto(dc, 2, 2);
 }
 
 int XPFrame::captionLeft(int textWidth, int letterWidth) const {
   const double width = surface().scaleWidth();
-  switch (captionAlignment_) {
+  switch (props_.captionAlignment) {
     case 2:  // centred
       return gdi::roundHalfEven((width - textWidth) / 2.0);
     case 0:  // left, after the icon when there is one
-      return icon_.hasIcon() ? gdi::roundHalfEven(double(letterWidth) + headerHeight_) : letterWidth;
+      return icon_.hasIcon() ? gdi::roundHalfEven(double(letterWidth) + props_.headerHeight) : letterWidth;
     default:  // right, one letter "A" in from the edge
       return gdi::roundHalfEven(width - textWidth - letterWidth);
   }
@@ -100,8 +100,8 @@ int XPFrame::captionLeft(int textWidth, int letterWidth) const {
 // outline becomes the window shape, so the corners outside it show what lies behind.
 void XPFrame::paintBorder() {
   forms::ControlSurface& s = surface();
-  const gdi::ColorRef colour = gdi::resolveColour(borderColor_, kUntranslatable);
-  const int c = curvature_;
+  const gdi::ColorRef colour = gdi::resolveColour(props_.borderColor, kUntranslatable);
+  const int c = props_.curvature;
   const gdi::Region outer = gdi::Region::roundRect(0, 0, gdi::roundHalfEven(s.scaleWidth() + 1),
                                                    gdi::roundHalfEven(s.scaleHeight() + 1), c, c);
   const gdi::Region inner = gdi::Region::roundRect(1, 1, gdi::roundHalfEven(s.scaleWidth()),

@@ -50,6 +50,15 @@ struct SetterArgument<void (C::*)(A)> {
 };
 }  // namespace property_detail
 
+// The row of that name among `rows` (rows with a `name`), matched without regard to
+// case; nullptr when there is none. Every table of properties finds its rows so.
+template <class Row>
+const Row* findRowNamed(const std::vector<Row>& rows, const QString& name) {
+  for (const Row& row : rows)
+    if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0) return &row;
+  return nullptr;
+}
+
 // One property. The getter and the setter are member functions of Owner
 // (&Label::caption, &Label::setCaption) or functions taking the owner (lambdas).
 template <class Owner>
@@ -119,11 +128,7 @@ class PropertyTable {
   const std::vector<PropertyRow<Owner>>& rows() const { return rows_; }
 
   // The row of that name (matched without regard to case); nullptr when there is none.
-  const PropertyRow<Owner>* find(const QString& name) const {
-    for (const PropertyRow<Owner>& row : rows_)
-      if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0) return &row;
-    return nullptr;
-  }
+  const PropertyRow<Owner>* find(const QString& name) const { return findRowNamed(rows_, name); }
 
   // Converts `value` to the row's type and sets it. Returns an empty string on
   // success, otherwise the reason starting with the property's name ("Width needs an

@@ -1,0 +1,52 @@
+#include "platform/forms/usercontrol/value_forms.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace forms {
+
+namespace value_forms {
+
+ValueForm<std::int16_t> int16() {
+  return {toInt16, [](const std::int16_t& v) { return QVariant::fromValue(v); },
+          [](const std::int16_t& v) { return QVariant::fromValue(v); }};
+}
+
+QVariant storedColour(gdi::OleColor c) { return c < 0x80000000u ? QVariant(int(c)) : QVariant(uint(c)); }
+
+ValueForm<gdi::OleColor> colour() {
+  return {toOleColor, [](const gdi::OleColor& c) { return QVariant(quint32(c)); }, storedColour};
+}
+
+ValueForm<gdi::OleColor> signedColour() {
+  return {toOleColor, [](const gdi::OleColor& c) { return QVariant(quint32(c)); },
+          [](const gdi::OleColor& c) { return QVariant::fromValue(std::int32_t(c)); }};
+}
+
+ValueForm<bool> boolean() {
+  return {toBoolean, [](const bool& v) { return QVariant(v); }, [](const bool& v) { return QVariant(v); }};
+}
+
+ValueForm<QString> text() {
+  return {toText, [](const QString& v) { return QVariant(v); }, [](const QString& v) { return QVariant(v); },
+          [](const QVariant& v) -> std::optional<QString> { return v.toString(); }};
+}
+
+}  // namespace value_forms
+
+std::optional<gdi::Picture> toPicture(const QVariant& v, PictureAlpha alpha) {
+  if (!v.isValid()) return gdi::Picture();
+  if (v.typeId() == QMetaType::QString) {
+    const QString path = v.toString();
+    if (path.isEmpty()) return gdi::Picture();
+    const QImage image(path);
+    if (image.isNull()) return std::nullopt;
+    return std::make_shared<const gdi::Surface>(alpha == PictureAlpha::Keep ? gdi::Surface::fromImageKeepingAlpha(image)
+                                                                            : gdi::Surface::fromImage(image));
+  }
+  if (v.canConvert<gdi::Picture>()) return v.value<gdi::Picture>();
+  return std::nullopt;
+}
+
+}  // namespace forms
