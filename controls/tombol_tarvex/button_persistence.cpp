@@ -1,10 +1,11 @@
-// Reading and writing the button's properties in the host's property bag. Both walk
-// the keys in one fixed order with the same defaults; a value equal to its default is
-// not written, and a missing key reads as its default.
+// The button's properties as rows of one table: reached by name (any case), read from
+// and written to the host's property bag in one fixed order with the same defaults (a
+// value equal to its default is not written, a missing key reads as its default), and
+// the path every setter of a field takes.
 
 #include <QVariant>
 
-#include <type_traits>
+#include <cstdint>
 #include <utility>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
@@ -14,119 +15,102 @@ namespace tombol_tarvex {
 
 namespace {
 
-// An integer field, or a named kind stored as its 32-bit integer.
-struct IntegerKey {
-  const char* key;
-  std::int32_t (*get)(const ButtonProperties&);
-  void (*set)(ButtonProperties&, std::int32_t);
-};
-
-template <auto Field>
-constexpr IntegerKey integerKey(const char* key) {
-  using T = std::remove_cvref_t<decltype(std::declval<ButtonProperties&>().*Field)>;
-  return {key, [](const ButtonProperties& p) { return std::int32_t(p.*Field); },
-          [](ButtonProperties& p, std::int32_t v) { p.*Field = T(v); }};
-}
-struct ColourKey {
-  const char* key;
-  gdi::OleColor ButtonProperties::*field;
-};
-struct BooleanKey {
-  const char* key;
-  bool ButtonProperties::*field;
-};
-
-constexpr IntegerKey kIntegerKeys[] = {
-    integerKey<&ButtonProperties::buttonShape>("ButtonShape"),
-    integerKey<&ButtonProperties::buttonStyle>("ButtonStyle"),
-    integerKey<&ButtonProperties::buttonStyleColors>("ButtonStyleColors"),
-    integerKey<&ButtonProperties::buttonTheme>("ButtonTheme"),
-    integerKey<&ButtonProperties::buttonType>("ButtonType"),
-    integerKey<&ButtonProperties::captionAlignment>("CaptionAlignment"),
-    integerKey<&ButtonProperties::captionEffect>("CaptionEffect"),
-    integerKey<&ButtonProperties::captionStyle>("CaptionStyle"),
-    integerKey<&ButtonProperties::dropDown>("DropDown"),
-    integerKey<&ButtonProperties::pictureAlignment>("PictureAlignment"),
-};
-
-constexpr ColourKey kColourKeys[] = {
-    {"BackColor", &ButtonProperties::backColor},
-    {"BackColorPressed", &ButtonProperties::backColorPressed},
-    {"BackColorHover", &ButtonProperties::backColorHover},
-    {"BorderColor", &ButtonProperties::borderColor},
-    {"BorderColorPressed", &ButtonProperties::borderColorPressed},
-    {"BorderColorHover", &ButtonProperties::borderColorHover},
-    {"ForeColor", &ButtonProperties::foreColor},
-    {"ForeColorPressed", &ButtonProperties::foreColorPressed},
-    {"ForeColorHover", &ButtonProperties::foreColorHover},
-    {"EffectColor", &ButtonProperties::effectColor},
-};
-
-// After "Caption".
-constexpr BooleanKey kBooleanKeys[] = {
-    {"FocusRect", &ButtonProperties::focusRect},
-    {"Value", &ButtonProperties::value},
-    {"HandPointer", &ButtonProperties::handPointer},
-};
-
-QString keyName(const char* key) { return QString::fromLatin1(key); }
-
-// Colours are stored as 32-bit integers: int for plain colours, uint for desktop
-// colours (0x80000000 and up), as the host's property bag holds them.
-QVariant storedColour(gdi::OleColor c) { return c < 0x80000000u ? QVariant(int(c)) : QVariant(uint(c)); }
-
-std::int32_t readInteger(const forms::PropertyBag& bag, const char* key, std::int32_t fallback) {
-  return forms::toInt32(bag.read(keyName(key), fallback)).value_or(fallback);
-}
-
-gdi::OleColor readColour(const forms::PropertyBag& bag, const char* key, gdi::OleColor fallback) {
-  return forms::toOleColor(bag.read(keyName(key), storedColour(fallback))).value_or(fallback);
-}
-
-bool readBoolean(const forms::PropertyBag& bag, const char* key, bool fallback) {
-  return forms::toBoolean(bag.read(keyName(key), fallback)).value_or(fallback);
-}
-
-gdi::Picture readPicture(const forms::PropertyBag& bag, const char* key) {
-  return bag.read(keyName(key), QVariant::fromValue(gdi::Picture())).value<gdi::Picture>();
+// A picture given by name may also be a file to load (tools); the bag holds picture
+// objects only.
+forms::ValueForm<gdi::Picture> pictureForm() {
+  const auto shown = [](const gdi::Picture& p) { return QVariant::fromValue(p); };
+  return {[](const QVariant& v) { return forms::toPicture(v, forms::PictureAlpha::Keep); }, shown, shown,
+          [](const QVariant& v) -> std::optional<gdi::Picture> { return v.value<gdi::Picture>(); }};
 }
 
 }  // namespace
 
-void TombolTarvex::readProperties(const forms::PropertyBag& bag) {
-  // Straight into the fields: no presets, no announcements, no repaint (the host's
-  // first show or resize repaints). Font and MouseIcon go through their setters.
-  const ButtonProperties defaults;
-  for (const IntegerKey& k : kIntegerKeys) k.set(props_, readInteger(bag, k.key, k.get(defaults)));
-  for (const ColourKey& k : kColourKeys) props_.*k.field = readColour(bag, k.key, defaults.*k.field);
-  props_.caption = bag.read(QStringLiteral("Caption"), QString::fromLatin1(kClassName)).toString();
-  for (const BooleanKey& k : kBooleanKeys) props_.*k.field = readBoolean(bag, k.key, defaults.*k.field);
-  props_.picture = readPicture(bag, "Picture");
-  props_.pictureGray = readBoolean(bag, "PictureGray", false);
-  surface().setEnabled(readBoolean(bag, "Enabled", true));
+const TombolTarvex::PropertyTable& TombolTarvex::propertyTable() {
+  namespace form = forms::value_forms;
+  using P = ButtonProperties;
+  using T = PropertyTable;
+  using B = TombolTarvex;
+  // The font is stored as its description; a definition without one gets the host's.
+  static const auto font = T::custom(
+      "Font",
+      {.get = [](const B& b) { return QVariant::fromValue(b.font()); },
+       .set =
+           [](B& b, const QVariant& v) {
+             auto f = toFontObject(v, b.font() ? *b.font() : b.surface().font());
+             if (f) b.setFont(std::move(*f));
+             return f.has_value();
+           },
+       .read =
+           [](B& b, P&, const forms::PropertyBag& bag, const QString& key) {
+             const gdi::Font ambientFont = b.ambient().font;
+             const QVariant stored = bag.read(key, QVariant::fromValue(ambientFont));
+             b.setFont(toFontObject(stored, ambientFont).value_or(std::make_shared<gdi::Font>(ambientFont)));
+           },
+       .persisted =
+           [](const B& b) {
+             const gdi::Font f = b.font_ ? *b.font_ : b.surface().font();
+             return std::pair{QVariant::fromValue(f), QVariant::fromValue(b.ambient().font)};
+           }});
+  // Kept as a 16-bit number; read as a 32-bit one, of which the pointer takes the low half.
+  static const auto mousePointer = T::mousePointer(
+      {.read =
+           [](B& b, P&, const forms::PropertyBag& bag, const QString& key) {
+             const std::int32_t pointer = forms::toInt32(bag.read(key, 0)).value_or(0);
+             b.surface().setMousePointer(forms::CursorKind(std::int16_t(pointer)));
+           },
+       .persisted =
+           [](const B& b) { return std::pair{QVariant(qint16(b.mousePointer())), QVariant(qint16(0))}; }});
 
-  const gdi::Font ambientFont = ambient().font;
-  const QVariant font = bag.read(QStringLiteral("Font"), QVariant::fromValue(ambientFont));
-  setFont(toFontObject(font, ambientFont).value_or(std::make_shared<gdi::Font>(ambientFont)));
-  setMouseIcon(readPicture(bag, "MouseIcon"));
-  surface().setMousePointer(forms::CursorKind(std::int16_t(readInteger(bag, "MousePointer", 0))));
+  static const PropertyTable table(
+      &B::props_, &B::applyChange, T::Writing::ChangedValues,
+      {
+          T::field("ButtonShape", &P::buttonShape, form::int32<ButtonShape>()),
+          T::field("ButtonStyle", &P::buttonStyle, form::int32<ButtonStyle>(), {.effect = Preset::Style}),
+          T::field("ButtonStyleColors", &P::buttonStyleColors, form::int32<ButtonStyleColors>()),
+          T::field("ButtonTheme", &P::buttonTheme, form::int32(), {.effect = Preset::Theme}),
+          T::field("ButtonType", &P::buttonType, form::int32()),
+          T::field("CaptionAlignment", &P::captionAlignment, form::int32()),
+          T::field("CaptionEffect", &P::captionEffect, form::int32()),
+          T::field("CaptionStyle", &P::captionStyle, form::int32()),
+          T::field("DropDown", &P::dropDown, form::int32<DropDown>()),
+          T::field("PictureAlignment", &P::pictureAlignment, form::int32()),
+          T::field("BackColor", &P::backColor, form::colour()),
+          T::field("BackColorPressed", &P::backColorPressed, form::colour()),
+          T::field("BackColorHover", &P::backColorHover, form::colour()),
+          T::field("BorderColor", &P::borderColor, form::colour()),
+          T::field("BorderColorPressed", &P::borderColorPressed, form::colour()),
+          T::field("BorderColorHover", &P::borderColorHover, form::colour()),
+          T::field("ForeColor", &P::foreColor, form::colour()),
+          T::field("ForeColorPressed", &P::foreColorPressed, form::colour()),
+          T::field("ForeColorHover", &P::foreColorHover, form::colour()),
+          T::field("EffectColor", &P::effectColor, form::colour()),
+          T::field("Caption", &P::caption, form::text(), {},
+                   [](const B&, const P&) { return QString::fromLatin1(kClassName); }),
+          T::field("FocusRect", &P::focusRect, form::boolean()),
+          T::field("Value", &P::value, form::boolean()),
+          T::field("HandPointer", &P::handPointer, form::boolean()),
+          T::field("Picture", &P::picture, pictureForm()),
+          T::field("PictureGray", &P::pictureGray, form::boolean()),
+          // Read straight onto the surface; set by name through the setter.
+          T::accessor("Enabled", &B::enabled, &B::setEnabled, form::boolean(), true, {},
+                      [](B& b, bool v) { b.surface().setEnabled(v); }),
+          font,
+          T::accessor("MouseIcon", &B::mouseIcon, &B::setMouseIcon, pictureForm(), gdi::Picture()),
+          mousePointer,
+      });
+  return table;
 }
 
-void TombolTarvex::writeProperties(forms::PropertyBag& bag) const {
-  const ButtonProperties defaults;
-  for (const IntegerKey& k : kIntegerKeys) bag.write(keyName(k.key), k.get(props_), k.get(defaults));
-  for (const ColourKey& k : kColourKeys)
-    bag.write(keyName(k.key), storedColour(props_.*k.field), storedColour(defaults.*k.field));
-  bag.write(QStringLiteral("Caption"), props_.caption, QString::fromLatin1(kClassName));
-  for (const BooleanKey& k : kBooleanKeys) bag.write(keyName(k.key), props_.*k.field, defaults.*k.field);
-  bag.write(QStringLiteral("Picture"), QVariant::fromValue(props_.picture), QVariant::fromValue(gdi::Picture()));
-  bag.write(QStringLiteral("PictureGray"), props_.pictureGray, false);
-  bag.write(QStringLiteral("Enabled"), surface().enabled(), true);
-  // The font is stored as its description.
-  const gdi::Font font = font_ ? *font_ : surface().font();
-  bag.write(QStringLiteral("Font"), QVariant::fromValue(font), QVariant::fromValue(ambient().font));
-  bag.write(QStringLiteral("MouseIcon"), QVariant::fromValue(surface().mouseIcon()), QVariant::fromValue(gdi::Picture()));
-  bag.write(QStringLiteral("MousePointer"), QVariant(qint16(surface().mousePointer())), QVariant(qint16(0)));
+QVariant TombolTarvex::property(const QString& name) const { return propertyTable().get(*this, name); }
+
+bool TombolTarvex::setProperty(const QString& name, const QVariant& value) {
+  return propertyTable().set(*this, name, value);
 }
+
+// Straight into the fields: no presets, no announcements, no repaint (the host's first
+// show or resize repaints). Font and MouseIcon go through their setters.
+void TombolTarvex::readProperties(const forms::PropertyBag& bag) { propertyTable().read(*this, bag); }
+
+void TombolTarvex::writeProperties(forms::PropertyBag& bag) const { propertyTable().write(*this, bag); }
 
 }  // namespace tombol_tarvex

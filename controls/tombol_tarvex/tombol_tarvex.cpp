@@ -15,12 +15,14 @@ TombolTarvex::TombolTarvex()
 
 // --- setters -------------------------------------------------------------------------
 // Every setter stores, tells the host, applies presets (only style and theme have
-// them) and repaints; none validates its value.
+// them) and repaints; none validates its value. The fields go through the property
+// table (button_persistence.cpp), the rest keep their own steps.
 
-template <typename T>
-void TombolTarvex::assign(T ButtonProperties::*field, T value, const char* name) {
-  props_.*field = std::move(value);
-  announceAndRepaint(name);
+void TombolTarvex::applyChange(const PropertyTable::Row& row) {
+  propertyChanged(QString::fromLatin1(row.notice));
+  if (row.effect == Preset::Style) applyStylePreset(props_, props_.buttonStyle);
+  if (row.effect == Preset::Theme) applyThemePreset(props_, props_.buttonTheme);
+  repaint();
 }
 
 void TombolTarvex::announceAndRepaint(const char* name) {
@@ -28,60 +30,32 @@ void TombolTarvex::announceAndRepaint(const char* name) {
   repaint();
 }
 
-void TombolTarvex::setButtonShape(ButtonShape v) { assign(&ButtonProperties::buttonShape, v, "ButtonShape"); }
-
-void TombolTarvex::setButtonStyle(ButtonStyle v) {
-  props_.buttonStyle = v;
-  propertyChanged(QStringLiteral("ButtonStyle"));
-  applyStylePreset(props_, v);
-  repaint();
-}
-
-void TombolTarvex::setButtonStyleColors(ButtonStyleColors v) {
-  assign(&ButtonProperties::buttonStyleColors, v, "ButtonStyleColors");
-}
-
-void TombolTarvex::setButtonTheme(std::int32_t v) {
-  props_.buttonTheme = v;
-  propertyChanged(QStringLiteral("ButtonTheme"));
-  applyThemePreset(props_, v);
-  repaint();
-}
-
-void TombolTarvex::setButtonType(std::int32_t v) { assign(&ButtonProperties::buttonType, v, "ButtonType"); }
-void TombolTarvex::setCaptionAlignment(std::int32_t v) {
-  assign(&ButtonProperties::captionAlignment, v, "CaptionAlignment");
-}
-void TombolTarvex::setCaptionEffect(std::int32_t v) { assign(&ButtonProperties::captionEffect, v, "CaptionEffect"); }
-void TombolTarvex::setCaptionStyle(std::int32_t v) { assign(&ButtonProperties::captionStyle, v, "CaptionStyle"); }
-void TombolTarvex::setDropDown(DropDown v) { assign(&ButtonProperties::dropDown, v, "DropDown"); }
-void TombolTarvex::setPictureAlignment(std::int32_t v) {
-  assign(&ButtonProperties::pictureAlignment, v, "PictureAlignment");
-}
-void TombolTarvex::setBackColor(gdi::OleColor v) { assign(&ButtonProperties::backColor, v, "BackColor"); }
-void TombolTarvex::setBackColorPressed(gdi::OleColor v) {
-  assign(&ButtonProperties::backColorPressed, v, "BackColorPressed");
-}
-void TombolTarvex::setBackColorHover(gdi::OleColor v) { assign(&ButtonProperties::backColorHover, v, "BackColorHover"); }
-void TombolTarvex::setBorderColor(gdi::OleColor v) { assign(&ButtonProperties::borderColor, v, "BorderColor"); }
-void TombolTarvex::setBorderColorPressed(gdi::OleColor v) {
-  assign(&ButtonProperties::borderColorPressed, v, "BorderColorPressed");
-}
-void TombolTarvex::setBorderColorHover(gdi::OleColor v) {
-  assign(&ButtonProperties::borderColorHover, v, "BorderColorHover");
-}
-void TombolTarvex::setForeColor(gdi::OleColor v) { assign(&ButtonProperties::foreColor, v, "ForeColor"); }
-void TombolTarvex::setForeColorPressed(gdi::OleColor v) {
-  assign(&ButtonProperties::foreColorPressed, v, "ForeColorPressed");
-}
-void TombolTarvex::setForeColorHover(gdi::OleColor v) { assign(&ButtonProperties::foreColorHover, v, "ForeColorHover"); }
-void TombolTarvex::setEffectColor(gdi::OleColor v) { assign(&ButtonProperties::effectColor, v, "EffectColor"); }
-void TombolTarvex::setCaption(const QString& v) { assign(&ButtonProperties::caption, v, "Caption"); }
-void TombolTarvex::setFocusRect(bool v) { assign(&ButtonProperties::focusRect, v, "FocusRect"); }
-void TombolTarvex::setValue(bool v) { assign(&ButtonProperties::value, v, "Value"); }
-void TombolTarvex::setHandPointer(bool v) { assign(&ButtonProperties::handPointer, v, "HandPointer"); }
-void TombolTarvex::setPicture(gdi::Picture v) { assign(&ButtonProperties::picture, std::move(v), "Picture"); }
-void TombolTarvex::setPictureGray(bool v) { assign(&ButtonProperties::pictureGray, v, "PictureGray"); }
+void TombolTarvex::setButtonShape(ButtonShape v) { change(&ButtonProperties::buttonShape, v); }
+void TombolTarvex::setButtonStyle(ButtonStyle v) { change(&ButtonProperties::buttonStyle, v); }
+void TombolTarvex::setButtonStyleColors(ButtonStyleColors v) { change(&ButtonProperties::buttonStyleColors, v); }
+void TombolTarvex::setButtonTheme(std::int32_t v) { change(&ButtonProperties::buttonTheme, v); }
+void TombolTarvex::setButtonType(std::int32_t v) { change(&ButtonProperties::buttonType, v); }
+void TombolTarvex::setCaptionAlignment(std::int32_t v) { change(&ButtonProperties::captionAlignment, v); }
+void TombolTarvex::setCaptionEffect(std::int32_t v) { change(&ButtonProperties::captionEffect, v); }
+void TombolTarvex::setCaptionStyle(std::int32_t v) { change(&ButtonProperties::captionStyle, v); }
+void TombolTarvex::setDropDown(DropDown v) { change(&ButtonProperties::dropDown, v); }
+void TombolTarvex::setPictureAlignment(std::int32_t v) { change(&ButtonProperties::pictureAlignment, v); }
+void TombolTarvex::setBackColor(gdi::OleColor v) { change(&ButtonProperties::backColor, v); }
+void TombolTarvex::setBackColorPressed(gdi::OleColor v) { change(&ButtonProperties::backColorPressed, v); }
+void TombolTarvex::setBackColorHover(gdi::OleColor v) { change(&ButtonProperties::backColorHover, v); }
+void TombolTarvex::setBorderColor(gdi::OleColor v) { change(&ButtonProperties::borderColor, v); }
+void TombolTarvex::setBorderColorPressed(gdi::OleColor v) { change(&ButtonProperties::borderColorPressed, v); }
+void TombolTarvex::setBorderColorHover(gdi::OleColor v) { change(&ButtonProperties::borderColorHover, v); }
+void TombolTarvex::setForeColor(gdi::OleColor v) { change(&ButtonProperties::foreColor, v); }
+void TombolTarvex::setForeColorPressed(gdi::OleColor v) { change(&ButtonProperties::foreColorPressed, v); }
+void TombolTarvex::setForeColorHover(gdi::OleColor v) { change(&ButtonProperties::foreColorHover, v); }
+void TombolTarvex::setEffectColor(gdi::OleColor v) { change(&ButtonProperties::effectColor, v); }
+void TombolTarvex::setCaption(const QString& v) { change(&ButtonProperties::caption, v); }
+void TombolTarvex::setFocusRect(bool v) { change(&ButtonProperties::focusRect, v); }
+void TombolTarvex::setValue(bool v) { change(&ButtonProperties::value, v); }
+void TombolTarvex::setHandPointer(bool v) { change(&ButtonProperties::handPointer, v); }
+void TombolTarvex::setPicture(gdi::Picture v) { change(&ButtonProperties::picture, std::move(v)); }
+void TombolTarvex::setPictureGray(bool v) { change(&ButtonProperties::pictureGray, v); }
 
 void TombolTarvex::setEnabled(bool v) {
   surface().setEnabled(v);
@@ -210,19 +184,9 @@ void TombolTarvex::keyUp(short& keyCode, short& shift) {
   raiseEvent(QStringLiteral("KeyUp"), args);
 }
 
+// A toggle button (type 1) is read as a check box that is ticked while it is in.
 forms::AccessibleDescription TombolTarvex::accessibleDescription() const {
-  // A toggle button (type 1) is read as a check box that is ticked while it is in.
-  forms::AccessibleDescription d;
-  d.name = props_.caption;
-  d.pressed = state_.isDown;
-  if (props_.buttonType == 1) {
-    d.role = forms::AccessibleDescription::Role::CheckBox;
-    d.checkable = true;
-    d.checked = props_.value;
-  } else {
-    d.role = forms::AccessibleDescription::Role::Button;
-  }
-  return d;
+  return forms::AccessibleDescription::button(props_.caption, state_.isDown, props_.buttonType == 1, props_.value);
 }
 
 void TombolTarvex::gotFocus() {

@@ -16,10 +16,15 @@
 #include "controls/tombol_tarvex/button_state.h"
 #include "controls/tombol_tarvex/font_object.h"
 #include "controls/tombol_tarvex/shapes/outline_target.h"
+#include "platform/forms/usercontrol/control_property_table.h"
 #include "platform/forms/usercontrol/user_control.h"
 #include "platform/gdi/geometry.h"
 
 namespace tombol_tarvex {
+
+// What a change of a property does besides announcing it and repainting: the colour
+// presets of the style and the theme.
+enum class Preset { None, Style, Theme };
 
 // A box kept across repaints: top-left corner and size, in pixels.
 struct LayoutBox {
@@ -43,7 +48,8 @@ class TombolTarvex : public forms::UserControl {
   // Shows the current image again; the button image is not redrawn.
   void Refresh() { surface().refresh(); }
 
-  // --- persisted properties (setters store, announce, apply presets, repaint) -----
+  // --- persisted properties (setters store, announce, apply presets, repaint; the
+  // property table in button_persistence.cpp says which) ----------------------------
   const ButtonProperties& properties() const { return props_; }
   ButtonShape buttonShape() const { return props_.buttonShape; }
   void setButtonShape(ButtonShape v);
@@ -160,8 +166,14 @@ class TombolTarvex : public forms::UserControl {
   void repaint();
 
  private:
-  template <typename T>
-  void assign(T ButtonProperties::*field, T value, const char* name);
+  using PropertyTable = forms::ControlPropertyTable<TombolTarvex, ButtonProperties, Preset>;
+  static const PropertyTable& propertyTable();
+  template <class T>
+  void change(T ButtonProperties::*field, T value) {
+    propertyTable().change(*this, field, std::move(value));
+  }
+  // The steps every change takes after storing: announce, apply the row's preset, repaint.
+  void applyChange(const PropertyTable::Row& row);
   void announceAndRepaint(const char* name);
 
   // Steps of the repaint, in order.

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -85,7 +86,7 @@ class ControlPropertyTable {
   // A property held in a field of the state.
   template <class T>
   static Row field(const char* name, T State::*member, std::type_identity_t<ValueForm<T>> form, Options options = {},
-                   Default<T> def = {}) {
+                   std::type_identity_t<Default<T>> def = {}) {
     Row row = named(name, options);
     auto defaultOf = defaultFor(member, def);
     row.get = [member, form](const Owner&, const State& s) { return form.shown(s.*member); };
@@ -112,7 +113,7 @@ class ControlPropertyTable {
   // steps without its announcement), else through the setter.
   template <class T, class Get, class Set>
   static Row accessor(const char* name, Get get, Set set, std::type_identity_t<ValueForm<T>> form, T def,
-                      Options options = {}, std::function<void(Owner&, T)> load = {}) {
+                      Options options = {}, std::type_identity_t<std::function<void(Owner&, T)>> load = {}) {
     Row row = named(name, options);
     row.get = [get, form](const Owner& o, const State&) { return form.shown(std::invoke(get, o)); };
     row.set = [set, form](Owner& o, const QVariant& v) {
@@ -135,8 +136,8 @@ class ControlPropertyTable {
 
   // A property with its own conversions throughout.
   struct Custom {
-    std::function<QVariant(const Owner&)> get;
-    std::function<bool(Owner&, const QVariant&)> set;  // empty: read-only
+    std::function<QVariant(const Owner&)> get = {};
+    std::function<bool(Owner&, const QVariant&)> set = {};  // empty: read-only
     std::function<void(Owner&, State&, const PropertyBag&, const QString& key)> read = {};
     std::function<std::pair<QVariant, QVariant>(const Owner&)> persisted = {};
   };
@@ -151,6 +152,19 @@ class ControlPropertyTable {
     }
     if (!row.read) row.key = nullptr;
     return row;
+  }
+
+  // The mouse pointer a control keeps on its surface: shown as a 16-bit number; a value
+  // given by name reaches the owner's setMousePointer (32 bits) even when too large for
+  // a pointer, so that the setter raises its overflow error. `bag` says how it is kept.
+  static Row mousePointer(Custom bag, Options options = {}) {
+    bag.get = [](const Owner& o) { return QVariant(qint16(o.mousePointer())); };
+    bag.set = [](Owner& o, const QVariant& v) {
+      const std::optional<std::int32_t> pointer = toInt32Pinned(v);
+      if (pointer) o.setMousePointer(*pointer);
+      return pointer.has_value();
+    };
+    return custom("MousePointer", std::move(bag), options);
   }
 
   const std::vector<Row>& rows() const { return rows_; }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/forms/usercontrol/control_error.h"
 #include "platform/forms/usercontrol/control_site.h"
@@ -71,6 +72,18 @@ struct AccessibleDescription {
   bool pressed = false;
   bool checkable = false;
   bool checked = false;
+
+  // A push button, read as a check box that is ticked while `checked` where it
+  // behaves as one.
+  static AccessibleDescription button(QString name, bool pressed, bool asCheckBox, bool checked) {
+    AccessibleDescription d;
+    d.name = std::move(name);
+    d.pressed = pressed;
+    d.role = asCheckBox ? Role::CheckBox : Role::Button;
+    d.checkable = asCheckBox;
+    d.checked = asCheckBox && checked;
+    return d;
+  }
 };
 
 class UserControl : private SurfaceOwner {

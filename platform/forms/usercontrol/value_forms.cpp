@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace forms {
@@ -34,6 +36,13 @@ ValueForm<QString> text() {
 }
 
 }  // namespace value_forms
+
+std::optional<std::int32_t> toInt32Pinned(const QVariant& v) {
+  const std::optional<std::int64_t> i = toInteger(v);
+  if (!i) return std::nullopt;
+  return std::int32_t(std::clamp<std::int64_t>(*i, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+}
 
 std::optional<gdi::Picture> toPicture(const QVariant& v, PictureAlpha alpha) {
   if (!v.isValid()) return gdi::Picture();

@@ -21,11 +21,11 @@ namespace forms {
 template <class T>
 struct ValueForm {
   // A value given by name; nullopt when it does not fit the property.
-  std::function<std::optional<T>(const QVariant&)> from;
+  std::function<std::optional<T>(const QVariant&)> from = {};
   // The value as the property gives it by name.
-  std::function<QVariant(const T&)> shown;
+  std::function<QVariant(const T&)> shown = {};
   // The value as the bag keeps it; the default is kept the same way.
-  std::function<QVariant(const T&)> stored;
+  std::function<QVariant(const T&)> stored = {};
   // A value read from the bag, where that is taken more loosely than one given by
   // name (empty: as `from`).
   std::function<std::optional<T>(const QVariant&)> fromStored = {};
@@ -67,6 +67,10 @@ ValueForm<QString> text();
 QVariant storedColour(gdi::OleColor c);
 
 }  // namespace value_forms
+
+// A whole number pinned to the 32-bit range, for a setter that raises its own error for
+// a value it cannot take (a value beyond 32 bits must reach it as too large, not wrapped).
+std::optional<std::int32_t> toInt32Pinned(const QVariant& v);
 
 // How a picture named by a file is loaded: with the image's alpha channel kept, or
 // made opaque.
