@@ -35,95 +35,64 @@ void Tombol::Refresh() {
   redraw(state_.lastState, true);
 }
 
-// --- colours -----------------------------------------------------------------------------
+// --- the path of every change of a field ---------------------------------------------
 
-void Tombol::setBackColor(gdi::OleColor v) {
-  props_.backColor = v;
-  if (designMode()) props_.backOver = v;
-  makeTones();
-  redraw(state_.lastState, true);
-  announce("BCOL");
+void Tombol::applyChange(const PropertyTable::Row& row) {
+  const ChangeSteps& steps = row.effect;
+  if (designMode() && steps.hoverFollows == ChangeSteps::Follow::BackOver) props_.backOver = props_.backColor;
+  if (designMode() && steps.hoverFollows == ChangeSteps::Follow::ForeOver) props_.foreOver = props_.foreColor;
+  if (steps.announceFirst) announce(row.notice);
+  if (steps.measurePicture) measurePicture();
+  if (steps.accessKey) updateAccessKey();
+  if (steps.tones) makeTones();
+  if (steps.layout) layOut();
+  if (steps.typeSteps) applyTypeSteps();
+  redrawAfterChange(steps);
+  if (steps.enableSurface) surface().setEnabled(props_.enabled);
+  if (!steps.announceFirst) announce(row.notice);
 }
 
-void Tombol::setBackOver(gdi::OleColor v) {
-  props_.backOver = v;
-  makeTones();
-  redraw(state_.lastState, true);
-  announce("BCOLO");
+void Tombol::redrawAfterChange(const ChangeSteps& steps) {
+  using Only = ChangeSteps::Only;
+  const bool wanted = steps.only == Only::Always || (steps.only == Only::WithPicture && props_.pictureNormal) ||
+                      (steps.only == Only::WhileOver && state_.isOver) ||
+                      (steps.only == Only::AsCheckBox && props_.checkBoxBehaviour);
+  if (steps.redraw == ChangeSteps::Redraw::None || !wanted) return;
+  redraw(steps.redraw == ChangeSteps::Redraw::Normal ? kStateNormal : state_.lastState, true);
 }
 
-void Tombol::setForeColor(gdi::OleColor v) {
-  props_.foreColor = v;
-  if (designMode()) props_.foreOver = v;
-  makeTones();
-  redraw(state_.lastState, true);
-  announce("FCOL");
-}
-
-void Tombol::setForeOver(gdi::OleColor v) {
-  props_.foreOver = v;
-  makeTones();
-  redraw(state_.lastState, true);
-  announce("FCOLO");
-}
-
-void Tombol::setMaskColor(gdi::OleColor v) {
-  props_.maskColor = v;
-  makeTones();
-  redraw(state_.lastState, true);
-  announce("MCOL");
-}
-
-void Tombol::setColorScheme(std::int32_t v) {
-  props_.colorScheme = v;
-  makeTones();
-  redraw(kStateNormal, true);
-  announce("COLTYPE");
-}
-
-void Tombol::setSoftBevel(bool v) {
-  props_.softBevel = v;
-  makeTones();
-  redraw(state_.lastState, true);
-  announce("SOFT");
-}
-
-// --- type, caption and font ---------------------------------------------------------------
-
-void Tombol::setButtonType(std::int32_t v) {
-  props_.buttonType = v;
-  if (designMode() && v == 5) {
+void Tombol::applyTypeSteps() {
+  if (designMode() && props_.buttonType == 5) {
     gdi::Font f = surface().font();
     f.bold = true;
     surface().setFont(f);
-  } else if (v == 11 && state_.canRedraw) {
+  } else if (props_.buttonType == 11 && state_.canRedraw) {
     captureBackground();
   }
   runResizeSteps();
-  announce("BTYPE");
 }
 
-void Tombol::setCaption(const QString& v) {
-  props_.caption = v;
-  updateAccessKey();
-  layOut();
-  redraw(kStateNormal, true);
-  announce("TX");
-}
+void Tombol::setBackColor(gdi::OleColor v) { change(&TombolProperties::backColor, v); }
+void Tombol::setBackOver(gdi::OleColor v) { change(&TombolProperties::backOver, v); }
+void Tombol::setForeColor(gdi::OleColor v) { change(&TombolProperties::foreColor, v); }
+void Tombol::setForeOver(gdi::OleColor v) { change(&TombolProperties::foreOver, v); }
+void Tombol::setMaskColor(gdi::OleColor v) { change(&TombolProperties::maskColor, v); }
+void Tombol::setColorScheme(std::int32_t v) { change(&TombolProperties::colorScheme, v); }
+void Tombol::setSoftBevel(bool v) { change(&TombolProperties::softBevel, v); }
+void Tombol::setButtonType(std::int32_t v) { change(&TombolProperties::buttonType, v); }
+void Tombol::setCaption(const QString& v) { change(&TombolProperties::caption, v); }
+void Tombol::setEnabled(bool v) { change(&TombolProperties::enabled, v); }
+void Tombol::setShowFocusRect(bool v) { change(&TombolProperties::showFocusRect, v); }
+void Tombol::setPictureNormal(gdi::Picture v) { change(&TombolProperties::pictureNormal, std::move(v)); }
+void Tombol::setPictureOver(gdi::Picture v) { change(&TombolProperties::pictureOver, std::move(v)); }
+void Tombol::setPicturePosition(std::int32_t v) { change(&TombolProperties::picturePosition, v); }
+void Tombol::setUseMaskColor(bool v) { change(&TombolProperties::useMaskColor, v); }
+void Tombol::setUseGreyscale(bool v) { change(&TombolProperties::useGreyscale, v); }
+void Tombol::setSpecialEffect(std::int32_t v) { change(&TombolProperties::specialEffect, v); }
+void Tombol::setCheckBoxBehaviour(bool v) { change(&TombolProperties::checkBoxBehaviour, v); }
+void Tombol::setValue(bool v) { change(&TombolProperties::value, v); }
 
-void Tombol::setEnabled(bool v) {
-  props_.enabled = v;
-  redraw(kStateNormal, true);
-  surface().setEnabled(v);
-  announce("ENAB");
-}
-
-void Tombol::setFont(const gdi::Font& v) {
-  surface().setFont(v);
-  layOut();
-  redraw(kStateNormal, true);
-  announce("FONT");
-}
+// --- kept on the surface -------------------------------------------------------------------
 
 namespace {
 template <typename Change>
@@ -133,46 +102,25 @@ gdi::Font changed(gdi::Font f, Change change) {
 }
 }  // namespace
 
+void Tombol::applyFont(const gdi::Font& f) {
+  surface().setFont(f);
+  layOut();
+  redraw(kStateNormal, true);
+}
+
+void Tombol::setFont(const gdi::Font& v) {
+  applyFont(v);
+  announce("FONT");
+}
+
 // The single font attributes are not announced: the host sees the change as Font.
-void Tombol::setFontBold(bool v) {
-  surface().setFont(changed(font(), [v](gdi::Font& f) { f.bold = v; }));
-  layOut();
-  redraw(kStateNormal, true);
-}
-
-void Tombol::setFontItalic(bool v) {
-  surface().setFont(changed(font(), [v](gdi::Font& f) { f.italic = v; }));
-  layOut();
-  redraw(kStateNormal, true);
-}
-
-void Tombol::setFontUnderline(bool v) {
-  surface().setFont(changed(font(), [v](gdi::Font& f) { f.underline = v; }));
-  layOut();
-  redraw(kStateNormal, true);
-}
+void Tombol::setFontBold(bool v) { applyFont(changed(font(), [v](gdi::Font& f) { f.bold = v; })); }
+void Tombol::setFontItalic(bool v) { applyFont(changed(font(), [v](gdi::Font& f) { f.italic = v; })); }
+void Tombol::setFontUnderline(bool v) { applyFont(changed(font(), [v](gdi::Font& f) { f.underline = v; })); }
+void Tombol::setFontSize(float v) { applyFont(changed(font(), [v](gdi::Font& f) { f.size = double(v); })); }
+void Tombol::setFontName(const QString& v) { applyFont(changed(font(), [&v](gdi::Font& f) { f.name = v; })); }
 
 std::int16_t Tombol::fontSize() const { return std::int16_t(std::nearbyint(font().size)); }
-
-void Tombol::setFontSize(float v) {
-  surface().setFont(changed(font(), [v](gdi::Font& f) { f.size = double(v); }));
-  layOut();
-  redraw(kStateNormal, true);
-}
-
-void Tombol::setFontName(const QString& v) {
-  surface().setFont(changed(font(), [&v](gdi::Font& f) { f.name = v; }));
-  layOut();
-  redraw(kStateNormal, true);
-}
-
-// --- focus, pointer -----------------------------------------------------------------------
-
-void Tombol::setShowFocusRect(bool v) {
-  props_.showFocusRect = v;
-  redraw(state_.lastState, true);
-  announce("FOCUSR");
-}
 
 void Tombol::setMousePointer(std::int32_t v) {
   if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
@@ -201,61 +149,6 @@ void Tombol::setHandPointer(bool v) {
     surface().setMousePointer(forms::CursorKind(kPointerArrow));
   }
   announce("HAND");
-}
-
-// --- pictures -------------------------------------------------------------------------------
-
-void Tombol::setPictureNormal(gdi::Picture v) {
-  props_.pictureNormal = std::move(v);
-  measurePicture();
-  layOut();
-  redraw(state_.lastState, true);
-  announce("PICN");
-}
-
-void Tombol::setPictureOver(gdi::Picture v) {
-  props_.pictureOver = std::move(v);
-  if (state_.isOver) redraw(state_.lastState, true);
-  announce("PICO");
-}
-
-void Tombol::setPicturePosition(std::int32_t v) {
-  props_.picturePosition = v;
-  announce("PICPOS");
-  layOut();
-  redraw(state_.lastState, true);
-}
-
-void Tombol::setUseMaskColor(bool v) {
-  props_.useMaskColor = v;
-  if (props_.pictureNormal) redraw(state_.lastState, true);
-  announce("UMCOL");
-}
-
-void Tombol::setUseGreyscale(bool v) {
-  props_.useGreyscale = v;
-  if (props_.pictureNormal) redraw(state_.lastState, true);
-  announce("NGREY");
-}
-
-void Tombol::setSpecialEffect(std::int32_t v) {
-  props_.specialEffect = v;
-  redraw(state_.lastState, true);
-  announce("FX");
-}
-
-// --- check-box mode ---------------------------------------------------------------------------
-
-void Tombol::setCheckBoxBehaviour(bool v) {
-  props_.checkBoxBehaviour = v;
-  redraw(state_.lastState, true);
-  announce("CHECK");
-}
-
-void Tombol::setValue(bool v) {
-  props_.value = v;
-  if (props_.checkBoxBehaviour) redraw(kStateNormal, true);  // pressed while Value is true
-  announce("VALUE");
 }
 
 // --- lifecycle ----------------------------------------------------------------------------------

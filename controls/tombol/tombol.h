@@ -17,6 +17,7 @@
 #include "controls/tombol/drawing/tombol_draw.h"
 #include "controls/tombol/tombol_layout.h"
 #include "controls/tombol/tombol_properties.h"
+#include "platform/forms/usercontrol/control_property_table.h"
 #include "platform/forms/usercontrol/user_control.h"
 
 namespace tombol {
@@ -58,7 +59,8 @@ class Tombol : public forms::UserControl {
   // Forbids redrawing until Refresh() or the next show (around a series of changes).
   void DisableRefresh() { state_.canRedraw = false; }
 
-  // --- persisted properties ---------------------------------------------------------
+  // --- persisted properties (what each setter does: the property table in
+  // tombol_persistence.cpp) -------------------------------------------------------------
   const TombolProperties& properties() const { return props_; }
   gdi::OleColor backColor() const { return props_.backColor; }
   void setBackColor(gdi::OleColor v);
@@ -170,6 +172,18 @@ class Tombol : public forms::UserControl {
   void redraw(int state, bool force);
 
  private:
+  using PropertyTable = forms::ControlPropertyTable<Tombol, TombolProperties, ChangeSteps>;
+  static const PropertyTable& propertyTable();
+  template <class T>
+  void change(T TombolProperties::*field, T value) {
+    propertyTable().change(*this, field, std::move(value));
+  }
+  // The steps of the row's ChangeSteps after a change has been stored.
+  void applyChange(const PropertyTable::Row& row);
+  void redrawAfterChange(const ChangeSteps& steps);
+  void applyTypeSteps();
+  // A font on the surface, laid out and drawn.
+  void applyFont(const gdi::Font& f);
   void announce(const char* name) { propertyChanged(QString::fromLatin1(name)); }
   bool designMode() const { return !ambient().userMode; }
 

@@ -133,19 +133,10 @@ void Tombol::keyUp(short& keyCode, short& shift) {
 
 // --- focus -----------------------------------------------------------------------------------
 
+// With check-box behaviour the button stays in while its value is set.
 forms::AccessibleDescription Tombol::accessibleDescription() const {
-  // With check-box behaviour the button stays in while its value is set.
-  forms::AccessibleDescription d;
-  d.name = captionAsRead(props_.caption);
-  d.pressed = state_.lastState == kStatePressed;
-  if (props_.checkBoxBehaviour) {
-    d.role = forms::AccessibleDescription::Role::CheckBox;
-    d.checkable = true;
-    d.checked = props_.value;
-  } else {
-    d.role = forms::AccessibleDescription::Role::Button;
-  }
-  return d;
+  return forms::AccessibleDescription::button(captionAsRead(props_.caption), state_.lastState == kStatePressed,
+                                              props_.checkBoxBehaviour, props_.value);
 }
 
 void Tombol::gotFocus() {

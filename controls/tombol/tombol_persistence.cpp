@@ -1,10 +1,13 @@
-// Reading and writing Tombol's properties in the host's property bag, under the
-// button's short keys and in one fixed order. Writing stores every key, also those
-// that hold their default, so a definition always lists the button whole.
+// Tombol's properties as rows of one table: reached by name (any case), read from and
+// written to the host's property bag under the button's short keys in one fixed order,
+// and the steps each change takes. Writing stores every key, also those that hold
+// their default, so a definition always lists the button whole.
 
 #include <QVariant>
 
-#include "controls/tombol/property_values.h"
+#include <cstdint>
+#include <utility>
+
 #include "controls/tombol/tombol.h"
 #include "platform/forms/definition/property_value.h"
 
@@ -12,105 +15,148 @@ namespace tombol {
 
 namespace {
 
-QString key(const char* k) { return QString::fromLatin1(k); }
-
-gdi::ColorRef systemColour(int index) { return gdi::systemColor(index).value_or(0); }
+gdi::OleColor systemColour(int index) { return gdi::systemColor(index).value_or(0); }
 constexpr int kColorBtnFace = 15;
 constexpr int kColorBtnText = 18;
 
-// A value that is not of the key's type, or out of its range, reads as the default.
-gdi::OleColor readColour(const forms::PropertyBag& bag, const char* k, gdi::OleColor fallback) {
-  return forms::toOleColor(bag.read(key(k), storedColour(fallback))).value_or(fallback);
+// A picture object, or (from tools) the name of an image file, loaded opaque.
+forms::ValueForm<gdi::Picture> pictureForm() {
+  const auto shown = [](const gdi::Picture& p) { return QVariant::fromValue(p); };
+  return {[](const QVariant& v) { return forms::toPicture(v, forms::PictureAlpha::Opaque); }, shown, shown};
 }
-std::int32_t readInteger(const forms::PropertyBag& bag, const char* k, std::int32_t fallback) {
-  return forms::toInt32(bag.read(key(k), fallback)).value_or(fallback);
-}
-std::int16_t readShort(const forms::PropertyBag& bag, const char* k, std::int16_t fallback) {
-  return forms::toInt16(bag.read(key(k), QVariant::fromValue(fallback))).value_or(fallback);
-}
-bool readBoolean(const forms::PropertyBag& bag, const char* k, bool fallback) {
-  return forms::toBoolean(bag.read(key(k), fallback)).value_or(fallback);
-}
-gdi::Picture readPicture(const forms::PropertyBag& bag, const char* k) {
-  return toPicture(bag.read(key(k), QVariant::fromValue(gdi::Picture()))).value_or(gdi::Picture());
-}
+
+using Steps = ChangeSteps;
+constexpr Steps kRetone{.tones = true};
+constexpr Steps kRedraw{};
 
 }  // namespace
 
-QString Tombol::persistenceKey(const QString& propertyName) {
-  static const char* const kKeys[][2] = {
-      {"BackColor", "BCOL"},      {"BackOver", "BCOLO"},          {"ForeColor", "FCOL"},
-      {"ForeOver", "FCOLO"},      {"MaskColor", "MCOL"},          {"ButtonType", "BTYPE"},
-      {"Caption", "TX"},          {"Enabled", "ENAB"},            {"Font", "FONT"},
-      {"ColorScheme", "COLTYPE"}, {"ShowFocusRect", "FOCUSR"},    {"MousePointer", "MPTR"},
-      {"MouseIcon", "MICON"},     {"HandPointer", "HAND"},        {"SoftBevel", "SOFT"},
-      {"PictureNormal", "PICN"},  {"PictureOver", "PICH"},        {"PicturePosition", "PICPOS"},
-      {"UseMaskColor", "UMCOL"},  {"UseGreyscale", "NGREY"},      {"SpecialEffect", "FX"},
-      {"CheckBoxBehaviour", "CHECK"}, {"Value", "VALUE"}};
-  for (const auto& [name, k] : kKeys)
-    if (propertyName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return key(k);
-  return propertyName;
-}
-
-void Tombol::readProperties(const forms::PropertyBag& bag) {
+const Tombol::PropertyTable& Tombol::propertyTable() {
+  namespace form = forms::value_forms;
+  using P = TombolProperties;
+  using T = PropertyTable;
+  using B = Tombol;
+  using R = Steps::Redraw;
+  using O = Steps::Only;
   // The hover colours default to the colours just read, so that a definition written
   // without them hovers in its own colours rather than the desktop's.
-  props_.backColor = readColour(bag, "BCOL", systemColour(kColorBtnFace));
-  props_.backOver = readColour(bag, "BCOLO", props_.backColor);
-  props_.foreColor = readColour(bag, "FCOL", systemColour(kColorBtnText));
-  props_.foreOver = readColour(bag, "FCOLO", props_.foreColor);
-  props_.maskColor = readColour(bag, "MCOL", kDefaultMaskColor);
-  props_.buttonType = readInteger(bag, "BTYPE", kDefaultButtonType);
-  props_.caption = forms::toText(bag.read(key("TX"), QString())).value_or(QString());
-  props_.enabled = readBoolean(bag, "ENAB", true);
-  const gdi::Font surfaceFont = surface().font();
-  surface().setFont(
-      forms::toFont(bag.read(key("FONT"), QVariant::fromValue(surfaceFont)), surfaceFont).value_or(surfaceFont));
-  props_.colorScheme = readInteger(bag, "COLTYPE", kSchemeSystem);
-  props_.showFocusRect = readBoolean(bag, "FOCUSR", true);
-  surface().setMousePointer(forms::CursorKind(readShort(bag, "MPTR", 0)));
-  surface().setMouseIcon(readPicture(bag, "MICON"));
-  setHandPointer(readBoolean(bag, "HAND", false));
-  props_.softBevel = readBoolean(bag, "SOFT", false);
-  props_.pictureNormal = readPicture(bag, "PICN");
-  props_.pictureOver = readPicture(bag, "PICH");
-  props_.picturePosition = readInteger(bag, "PICPOS", 0);
-  props_.useMaskColor = readBoolean(bag, "UMCOL", true);
-  props_.useGreyscale = readBoolean(bag, "NGREY", false);
-  props_.specialEffect = readInteger(bag, "FX", 0);
-  props_.checkBoxBehaviour = readBoolean(bag, "CHECK", false);
-  props_.value = readBoolean(bag, "VALUE", false);
+  const T::Default<gdi::OleColor> buttonFace = [](const B&, const P&) { return systemColour(kColorBtnFace); };
+  const T::Default<gdi::OleColor> buttonText = [](const B&, const P&) { return systemColour(kColorBtnText); };
+  const T::Default<gdi::OleColor> backColour = [](const B&, const P& p) { return p.backColor; };
+  const T::Default<gdi::OleColor> foreColour = [](const B&, const P& p) { return p.foreColor; };
 
+  static const auto font = T::custom(
+      "Font",
+      {.get = [](const B& b) { return QVariant::fromValue(b.font()); },
+       .set =
+           [](B& b, const QVariant& v) {
+             const auto f = forms::toFont(v, b.font());
+             if (f) b.setFont(*f);
+             return f.has_value();
+           },
+       .read =
+           [](B& b, P&, const forms::PropertyBag& bag, const QString& key) {
+             const gdi::Font current = b.surface().font();
+             b.surface().setFont(forms::toFont(bag.read(key, QVariant::fromValue(current)), current).value_or(current));
+           },
+       .persisted =
+           [](const B& b) { return std::pair{QVariant::fromValue(b.font()), QVariant::fromValue(b.font())}; }},
+      {.key = "FONT"});
+  static const auto fontSize = T::custom(
+      "FontSize", {.get = [](const B& b) { return QVariant(qint16(b.fontSize())); },
+                   .set = [](B& b, const QVariant& v) {
+                     bool ok = false;
+                     const double size = v.toDouble(&ok);
+                     if (!ok || !(size > 0.0) || size > 1000.0) return false;
+                     b.setFontSize(float(size));
+                     return true;
+                   }});
+  static const auto fontName = T::custom(
+      "FontName", {.get = [](const B& b) { return QVariant(b.fontName()); },
+                   .set = [](B& b, const QVariant& v) {
+                     if (v.typeId() != QMetaType::QString || v.toString().trimmed().isEmpty()) return false;
+                     b.setFontName(v.toString());
+                     return true;
+                   }});
+  static const auto mousePointer = T::mousePointer(
+      {.read =
+           [](B& b, P&, const forms::PropertyBag& bag, const QString& key) {
+             const auto stored = bag.read(key, QVariant::fromValue(std::int16_t(0)));
+             b.surface().setMousePointer(forms::CursorKind(forms::toInt16(stored).value_or(0)));
+           },
+       .persisted = [](const B& b) { return std::pair{QVariant::fromValue(qint16(b.mousePointer())), QVariant()}; }},
+      {.key = "MPTR"});
+  static const auto version =
+      T::custom("Version", {.get = [](const B& b) { return QVariant(b.version()); }, .set = {}});
+  const T::Options fontAttribute{.announced = false, .persisted = false};
+
+  static const PropertyTable table(
+      &B::props_, &B::applyChange, T::Writing::EveryValue,
+      {
+          T::field("BackColor", &P::backColor, form::colour(),
+                   {.key = "BCOL", .effect = {.hoverFollows = Steps::Follow::BackOver, .tones = true}}, buttonFace),
+          T::field("BackOver", &P::backOver, form::colour(), {.key = "BCOLO", .effect = kRetone}, backColour),
+          T::field("ForeColor", &P::foreColor, form::colour(),
+                   {.key = "FCOL", .effect = {.hoverFollows = Steps::Follow::ForeOver, .tones = true}}, buttonText),
+          T::field("ForeOver", &P::foreOver, form::colour(), {.key = "FCOLO", .effect = kRetone}, foreColour),
+          T::field("MaskColor", &P::maskColor, form::colour(), {.key = "MCOL", .effect = kRetone}),
+          T::field("ButtonType", &P::buttonType, form::int32(),
+                   {.key = "BTYPE", .effect = {.redraw = R::None, .typeSteps = true}}),
+          T::field("Caption", &P::caption, form::text(),
+                   {.key = "TX", .effect = {.accessKey = true, .layout = true, .redraw = R::Normal}}),
+          T::field("Enabled", &P::enabled, form::boolean(),
+                   {.key = "ENAB", .effect = {.redraw = R::Normal, .enableSurface = true}}),
+          font,
+          T::accessor("FontBold", &B::fontBold, &B::setFontBold, form::boolean(), false, fontAttribute),
+          T::accessor("FontItalic", &B::fontItalic, &B::setFontItalic, form::boolean(), false, fontAttribute),
+          T::accessor("FontUnderline", &B::fontUnderline, &B::setFontUnderline, form::boolean(), false, fontAttribute),
+          fontSize,
+          fontName,
+          T::field("ColorScheme", &P::colorScheme, form::int32(),
+                   {.key = "COLTYPE", .effect = {.tones = true, .redraw = R::Normal}}),
+          T::field("ShowFocusRect", &P::showFocusRect, form::boolean(), {.key = "FOCUSR", .effect = kRedraw}),
+          mousePointer,
+          // Read straight onto the surface; set by name through the setter.
+          T::accessor("MouseIcon", &B::mouseIcon, &B::setMouseIcon, pictureForm(), gdi::Picture(), {.key = "MICON"},
+                      [](B& b, gdi::Picture p) { b.surface().setMouseIcon(std::move(p)); }),
+          // Read through the setter, which sets the pointer to match.
+          T::accessor("HandPointer", &B::handPointer, &B::setHandPointer, form::boolean(), false, {.key = "HAND"}),
+          T::field("SoftBevel", &P::softBevel, form::boolean(), {.key = "SOFT", .effect = kRetone}),
+          T::field("PictureNormal", &P::pictureNormal, pictureForm(),
+                   {.key = "PICN", .effect = {.measurePicture = true, .layout = true}}),
+          // Announced under another key than it is kept under.
+          T::field("PictureOver", &P::pictureOver, pictureForm(),
+                   {.key = "PICH", .notice = "PICO", .effect = {.only = O::WhileOver}}),
+          T::field("PicturePosition", &P::picturePosition, form::int32(),
+                   {.key = "PICPOS", .effect = {.announceFirst = true, .layout = true}}),
+          T::field("UseMaskColor", &P::useMaskColor, form::boolean(),
+                   {.key = "UMCOL", .effect = {.only = O::WithPicture}}),
+          T::field("UseGreyscale", &P::useGreyscale, form::boolean(),
+                   {.key = "NGREY", .effect = {.only = O::WithPicture}}),
+          T::field("SpecialEffect", &P::specialEffect, form::int32(), {.key = "FX", .effect = kRedraw}),
+          T::field("CheckBoxBehaviour", &P::checkBoxBehaviour, form::boolean(), {.key = "CHECK", .effect = kRedraw}),
+          // Pressed while Value is true.
+          T::field("Value", &P::value, form::boolean(),
+                   {.key = "VALUE", .effect = {.redraw = R::Normal, .only = O::AsCheckBox}}),
+          version,
+      });
+  return table;
+}
+
+QString Tombol::persistenceKey(const QString& propertyName) { return propertyTable().keyOf(propertyName); }
+
+QVariant Tombol::property(const QString& name) const { return propertyTable().get(*this, name); }
+
+bool Tombol::setProperty(const QString& name, const QVariant& value) { return propertyTable().set(*this, name, value); }
+
+void Tombol::readProperties(const forms::PropertyBag& bag) {
+  propertyTable().read(*this, bag);
   surface().setEnabled(props_.enabled);
   measurePicture();
   layOut();
   updateAccessKey();
 }
 
-void Tombol::writeProperties(forms::PropertyBag& bag) const {
-  bag.set(key("BCOL"), storedColour(props_.backColor));
-  bag.set(key("BCOLO"), storedColour(props_.backOver));
-  bag.set(key("FCOL"), storedColour(props_.foreColor));
-  bag.set(key("FCOLO"), storedColour(props_.foreOver));
-  bag.set(key("MCOL"), storedColour(props_.maskColor));
-  bag.set(key("BTYPE"), qint32(props_.buttonType));
-  bag.set(key("TX"), props_.caption);
-  bag.set(key("ENAB"), props_.enabled);
-  bag.set(key("FONT"), QVariant::fromValue(surface().font()));
-  bag.set(key("COLTYPE"), qint32(props_.colorScheme));
-  bag.set(key("FOCUSR"), props_.showFocusRect);
-  bag.set(key("MPTR"), QVariant::fromValue(qint16(surface().mousePointer())));
-  bag.set(key("MICON"), QVariant::fromValue(surface().mouseIcon()));
-  bag.set(key("HAND"), props_.handPointer);
-  bag.set(key("SOFT"), props_.softBevel);
-  bag.set(key("PICN"), QVariant::fromValue(props_.pictureNormal));
-  bag.set(key("PICH"), QVariant::fromValue(props_.pictureOver));
-  bag.set(key("PICPOS"), qint32(props_.picturePosition));
-  bag.set(key("UMCOL"), props_.useMaskColor);
-  bag.set(key("NGREY"), props_.useGreyscale);
-  bag.set(key("FX"), qint32(props_.specialEffect));
-  bag.set(key("CHECK"), props_.checkBoxBehaviour);
-  bag.set(key("VALUE"), props_.value);
-}
+void Tombol::writeProperties(forms::PropertyBag& bag) const { propertyTable().write(*this, bag); }
 
 }  // namespace tombol
