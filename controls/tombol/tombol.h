@@ -152,20 +152,20 @@ class Tombol : public forms::UserControl {
   void terminated() override;
   void paintRequested() override {}  // the persistent image already holds the look
 
-  // --- input -------------------------------------------------------------------------------
+  // --- input, in the order of tombol_input.cpp --------------------------------------------
   void mouseDown(short button, short shift, float x, float y) override;
-  void mouseMove(short button, short shift, float x, float y) override;
   void mouseUp(short button, short shift, float x, float y) override;
+  void mouseMove(short button, short shift, float x, float y) override;
+  // One tick of the hover timer: notices that the mouse has left.
+  void overTimerTick();
   void click() override;
   void dblClick() override;
   void keyDown(short& keyCode, short& shift) override;
   void keyPress(short& keyAscii) override;
   void keyUp(short& keyCode, short& shift) override;
+  forms::AccessibleDescription accessibleDescription() const override;
   void gotFocus() override;
   void lostFocus() override;
-  forms::AccessibleDescription accessibleDescription() const override;
-  // One tick of the hover timer: notices that the mouse has left.
-  void overTimerTick();
 
   // Repaints the whole button in `state` (normal or pressed); unless forced, a redraw
   // that would show the same state and caption as the last one is skipped.

@@ -19,10 +19,9 @@ gdi::OleColor systemColour(int index) { return gdi::systemColor(index).value_or(
 constexpr int kColorBtnFace = 15;
 constexpr int kColorBtnText = 18;
 
-// A picture object, or (from tools) the name of an image file, loaded opaque.
-forms::ValueForm<gdi::Picture> pictureForm() {
-  const auto shown = [](const gdi::Picture& p) { return QVariant::fromValue(p); };
-  return {[](const QVariant& v) { return forms::toPicture(v, forms::PictureAlpha::Opaque); }, shown, shown};
+// A picture object, or the name of an image file (by name or in the bag), loaded opaque.
+forms::ValueForm<gdi::Picture> pictureValue() {
+  return forms::value_forms::picture(forms::PictureAlpha::Opaque, forms::value_forms::PicturesInBag::AlsoFiles);
 }
 
 using Steps = ChangeSteps;
@@ -117,15 +116,15 @@ const Tombol::PropertyTable& Tombol::propertyTable() {
           T::field("ShowFocusRect", &P::showFocusRect, form::boolean(), {.key = "FOCUSR", .effect = kRedraw}),
           mousePointer,
           // Read straight onto the surface; set by name through the setter.
-          T::accessor("MouseIcon", &B::mouseIcon, &B::setMouseIcon, pictureForm(), gdi::Picture(), {.key = "MICON"},
+          T::accessor("MouseIcon", &B::mouseIcon, &B::setMouseIcon, pictureValue(), gdi::Picture(), {.key = "MICON"},
                       [](B& b, gdi::Picture p) { b.surface().setMouseIcon(std::move(p)); }),
           // Read through the setter, which sets the pointer to match.
           T::accessor("HandPointer", &B::handPointer, &B::setHandPointer, form::boolean(), false, {.key = "HAND"}),
           T::field("SoftBevel", &P::softBevel, form::boolean(), {.key = "SOFT", .effect = kRetone}),
-          T::field("PictureNormal", &P::pictureNormal, pictureForm(),
+          T::field("PictureNormal", &P::pictureNormal, pictureValue(),
                    {.key = "PICN", .effect = {.measurePicture = true, .layout = true}}),
           // Announced under another key than it is kept under.
-          T::field("PictureOver", &P::pictureOver, pictureForm(),
+          T::field("PictureOver", &P::pictureOver, pictureValue(),
                    {.key = "PICH", .notice = "PICO", .effect = {.only = O::WhileOver}}),
           T::field("PicturePosition", &P::picturePosition, form::int32(),
                    {.key = "PICPOS", .effect = {.announceFirst = true, .layout = true}}),

@@ -13,23 +13,14 @@
 
 namespace tombol_tarvex {
 
-namespace {
-
-// A picture given by name may also be a file to load (tools); the bag holds picture
-// objects only.
-forms::ValueForm<gdi::Picture> pictureForm() {
-  const auto shown = [](const gdi::Picture& p) { return QVariant::fromValue(p); };
-  return {[](const QVariant& v) { return forms::toPicture(v, forms::PictureAlpha::Keep); }, shown, shown,
-          [](const QVariant& v) -> std::optional<gdi::Picture> { return v.value<gdi::Picture>(); }};
-}
-
-}  // namespace
-
 const TombolTarvex::PropertyTable& TombolTarvex::propertyTable() {
   namespace form = forms::value_forms;
   using P = ButtonProperties;
   using T = PropertyTable;
   using B = TombolTarvex;
+  // A picture given by name may also be a file to load (tools); the bag holds picture
+  // objects only.
+  const auto pictureValue = form::picture(forms::PictureAlpha::Keep, form::PicturesInBag::ObjectsOnly);
   // The font is stored as its description; a definition without one gets the host's.
   static const auto font = T::custom(
       "Font",
@@ -89,13 +80,13 @@ const TombolTarvex::PropertyTable& TombolTarvex::propertyTable() {
           T::field("FocusRect", &P::focusRect, form::boolean()),
           T::field("Value", &P::value, form::boolean()),
           T::field("HandPointer", &P::handPointer, form::boolean()),
-          T::field("Picture", &P::picture, pictureForm()),
+          T::field("Picture", &P::picture, pictureValue),
           T::field("PictureGray", &P::pictureGray, form::boolean()),
           // Read straight onto the surface; set by name through the setter.
           T::accessor("Enabled", &B::enabled, &B::setEnabled, form::boolean(), true, {},
                       [](B& b, bool v) { b.surface().setEnabled(v); }),
           font,
-          T::accessor("MouseIcon", &B::mouseIcon, &B::setMouseIcon, pictureForm(), gdi::Picture()),
+          T::accessor("MouseIcon", &B::mouseIcon, &B::setMouseIcon, pictureValue, gdi::Picture()),
           mousePointer,
       });
   return table;

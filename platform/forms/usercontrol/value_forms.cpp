@@ -35,6 +35,14 @@ ValueForm<QString> text() {
           [](const QVariant& v) -> std::optional<QString> { return v.toString(); }};
 }
 
+ValueForm<gdi::Picture> picture(PictureAlpha alpha, PicturesInBag inBag) {
+  const auto shown = [](const gdi::Picture& p) { return QVariant::fromValue(p); };
+  ValueForm<gdi::Picture> form{[alpha](const QVariant& v) { return toPicture(v, alpha); }, shown, shown};
+  if (inBag == PicturesInBag::ObjectsOnly)
+    form.fromStored = [](const QVariant& v) -> std::optional<gdi::Picture> { return v.value<gdi::Picture>(); };
+  return form;
+}
+
 }  // namespace value_forms
 
 std::optional<std::int32_t> toInt32Pinned(const QVariant& v) {

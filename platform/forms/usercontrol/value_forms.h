@@ -76,6 +76,14 @@ std::optional<std::int32_t> toInt32Pinned(const QVariant& v);
 // made opaque.
 enum class PictureAlpha { Keep, Opaque };
 
+namespace value_forms {
+// Where a picture may come from in the bag: picture objects only, or also the names of
+// image files as given by name.
+enum class PicturesInBag { ObjectsOnly, AlsoFiles };
+// A picture object, or (by name) the name of an image file loaded with `alpha`.
+ValueForm<gdi::Picture> picture(PictureAlpha alpha, PicturesInBag inBag);
+}  // namespace value_forms
+
 // A picture object, or (from tools) the name of an image file; an empty name or an
 // empty value is no picture. nullopt when the value is neither or the file does not load.
 std::optional<gdi::Picture> toPicture(const QVariant& v, PictureAlpha alpha);
