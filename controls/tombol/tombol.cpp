@@ -72,25 +72,31 @@ void Tombol::applyTypeSteps() {
   runResizeSteps();
 }
 
-void Tombol::setBackColor(gdi::OleColor v) { change(&TombolProperties::backColor, v); }
-void Tombol::setBackOver(gdi::OleColor v) { change(&TombolProperties::backOver, v); }
-void Tombol::setForeColor(gdi::OleColor v) { change(&TombolProperties::foreColor, v); }
-void Tombol::setForeOver(gdi::OleColor v) { change(&TombolProperties::foreOver, v); }
-void Tombol::setMaskColor(gdi::OleColor v) { change(&TombolProperties::maskColor, v); }
-void Tombol::setColorScheme(std::int32_t v) { change(&TombolProperties::colorScheme, v); }
-void Tombol::setSoftBevel(bool v) { change(&TombolProperties::softBevel, v); }
-void Tombol::setButtonType(std::int32_t v) { change(&TombolProperties::buttonType, v); }
-void Tombol::setCaption(const QString& v) { change(&TombolProperties::caption, v); }
-void Tombol::setEnabled(bool v) { change(&TombolProperties::enabled, v); }
-void Tombol::setShowFocusRect(bool v) { change(&TombolProperties::showFocusRect, v); }
-void Tombol::setPictureNormal(gdi::Picture v) { change(&TombolProperties::pictureNormal, std::move(v)); }
-void Tombol::setPictureOver(gdi::Picture v) { change(&TombolProperties::pictureOver, std::move(v)); }
-void Tombol::setPicturePosition(std::int32_t v) { change(&TombolProperties::picturePosition, v); }
-void Tombol::setUseMaskColor(bool v) { change(&TombolProperties::useMaskColor, v); }
-void Tombol::setUseGreyscale(bool v) { change(&TombolProperties::useGreyscale, v); }
-void Tombol::setSpecialEffect(std::int32_t v) { change(&TombolProperties::specialEffect, v); }
-void Tombol::setCheckBoxBehaviour(bool v) { change(&TombolProperties::checkBoxBehaviour, v); }
-void Tombol::setValue(bool v) { change(&TombolProperties::value, v); }
+void Tombol::setBackColor(gdi::OleColor v) { propertyTable().change(*this, &TombolProperties::backColor, v); }
+void Tombol::setBackOver(gdi::OleColor v) { propertyTable().change(*this, &TombolProperties::backOver, v); }
+void Tombol::setForeColor(gdi::OleColor v) { propertyTable().change(*this, &TombolProperties::foreColor, v); }
+void Tombol::setForeOver(gdi::OleColor v) { propertyTable().change(*this, &TombolProperties::foreOver, v); }
+void Tombol::setMaskColor(gdi::OleColor v) { propertyTable().change(*this, &TombolProperties::maskColor, v); }
+void Tombol::setColorScheme(std::int32_t v) { propertyTable().change(*this, &TombolProperties::colorScheme, v); }
+void Tombol::setSoftBevel(bool v) { propertyTable().change(*this, &TombolProperties::softBevel, v); }
+void Tombol::setButtonType(std::int32_t v) { propertyTable().change(*this, &TombolProperties::buttonType, v); }
+void Tombol::setCaption(const QString& v) { propertyTable().change(*this, &TombolProperties::caption, v); }
+void Tombol::setEnabled(bool v) { propertyTable().change(*this, &TombolProperties::enabled, v); }
+void Tombol::setShowFocusRect(bool v) { propertyTable().change(*this, &TombolProperties::showFocusRect, v); }
+void Tombol::setPictureNormal(gdi::Picture v) {
+  propertyTable().change(*this, &TombolProperties::pictureNormal, std::move(v));
+}
+void Tombol::setPictureOver(gdi::Picture v) {
+  propertyTable().change(*this, &TombolProperties::pictureOver, std::move(v));
+}
+void Tombol::setPicturePosition(std::int32_t v) {
+  propertyTable().change(*this, &TombolProperties::picturePosition, v);
+}
+void Tombol::setUseMaskColor(bool v) { propertyTable().change(*this, &TombolProperties::useMaskColor, v); }
+void Tombol::setUseGreyscale(bool v) { propertyTable().change(*this, &TombolProperties::useGreyscale, v); }
+void Tombol::setSpecialEffect(std::int32_t v) { propertyTable().change(*this, &TombolProperties::specialEffect, v); }
+void Tombol::setCheckBoxBehaviour(bool v) { propertyTable().change(*this, &TombolProperties::checkBoxBehaviour, v); }
+void Tombol::setValue(bool v) { propertyTable().change(*this, &TombolProperties::value, v); }
 
 // --- kept on the surface -------------------------------------------------------------------
 

@@ -174,10 +174,6 @@ class Tombol : public forms::UserControl {
  private:
   using PropertyTable = forms::ControlPropertyTable<Tombol, TombolProperties, ChangeSteps>;
   static const PropertyTable& propertyTable();
-  template <class T>
-  void change(T TombolProperties::*field, T value) {
-    propertyTable().change(*this, field, std::move(value));
-  }
   // The steps of the row's ChangeSteps after a change has been stored.
   void applyChange(const PropertyTable::Row& row);
   void redrawAfterChange(const ChangeSteps& steps);

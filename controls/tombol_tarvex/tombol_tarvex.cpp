@@ -30,32 +30,62 @@ void TombolTarvex::announceAndRepaint(const char* name) {
   repaint();
 }
 
-void TombolTarvex::setButtonShape(ButtonShape v) { change(&ButtonProperties::buttonShape, v); }
-void TombolTarvex::setButtonStyle(ButtonStyle v) { change(&ButtonProperties::buttonStyle, v); }
-void TombolTarvex::setButtonStyleColors(ButtonStyleColors v) { change(&ButtonProperties::buttonStyleColors, v); }
-void TombolTarvex::setButtonTheme(std::int32_t v) { change(&ButtonProperties::buttonTheme, v); }
-void TombolTarvex::setButtonType(std::int32_t v) { change(&ButtonProperties::buttonType, v); }
-void TombolTarvex::setCaptionAlignment(std::int32_t v) { change(&ButtonProperties::captionAlignment, v); }
-void TombolTarvex::setCaptionEffect(std::int32_t v) { change(&ButtonProperties::captionEffect, v); }
-void TombolTarvex::setCaptionStyle(std::int32_t v) { change(&ButtonProperties::captionStyle, v); }
-void TombolTarvex::setDropDown(DropDown v) { change(&ButtonProperties::dropDown, v); }
-void TombolTarvex::setPictureAlignment(std::int32_t v) { change(&ButtonProperties::pictureAlignment, v); }
-void TombolTarvex::setBackColor(gdi::OleColor v) { change(&ButtonProperties::backColor, v); }
-void TombolTarvex::setBackColorPressed(gdi::OleColor v) { change(&ButtonProperties::backColorPressed, v); }
-void TombolTarvex::setBackColorHover(gdi::OleColor v) { change(&ButtonProperties::backColorHover, v); }
-void TombolTarvex::setBorderColor(gdi::OleColor v) { change(&ButtonProperties::borderColor, v); }
-void TombolTarvex::setBorderColorPressed(gdi::OleColor v) { change(&ButtonProperties::borderColorPressed, v); }
-void TombolTarvex::setBorderColorHover(gdi::OleColor v) { change(&ButtonProperties::borderColorHover, v); }
-void TombolTarvex::setForeColor(gdi::OleColor v) { change(&ButtonProperties::foreColor, v); }
-void TombolTarvex::setForeColorPressed(gdi::OleColor v) { change(&ButtonProperties::foreColorPressed, v); }
-void TombolTarvex::setForeColorHover(gdi::OleColor v) { change(&ButtonProperties::foreColorHover, v); }
-void TombolTarvex::setEffectColor(gdi::OleColor v) { change(&ButtonProperties::effectColor, v); }
-void TombolTarvex::setCaption(const QString& v) { change(&ButtonProperties::caption, v); }
-void TombolTarvex::setFocusRect(bool v) { change(&ButtonProperties::focusRect, v); }
-void TombolTarvex::setValue(bool v) { change(&ButtonProperties::value, v); }
-void TombolTarvex::setHandPointer(bool v) { change(&ButtonProperties::handPointer, v); }
-void TombolTarvex::setPicture(gdi::Picture v) { change(&ButtonProperties::picture, std::move(v)); }
-void TombolTarvex::setPictureGray(bool v) { change(&ButtonProperties::pictureGray, v); }
+void TombolTarvex::setButtonShape(ButtonShape v) { propertyTable().change(*this, &ButtonProperties::buttonShape, v); }
+void TombolTarvex::setButtonStyle(ButtonStyle v) { propertyTable().change(*this, &ButtonProperties::buttonStyle, v); }
+void TombolTarvex::setButtonStyleColors(ButtonStyleColors v) {
+  propertyTable().change(*this, &ButtonProperties::buttonStyleColors, v);
+}
+void TombolTarvex::setButtonTheme(std::int32_t v) {
+  propertyTable().change(*this, &ButtonProperties::buttonTheme, v);
+}
+void TombolTarvex::setButtonType(std::int32_t v) { propertyTable().change(*this, &ButtonProperties::buttonType, v); }
+void TombolTarvex::setCaptionAlignment(std::int32_t v) {
+  propertyTable().change(*this, &ButtonProperties::captionAlignment, v);
+}
+void TombolTarvex::setCaptionEffect(std::int32_t v) {
+  propertyTable().change(*this, &ButtonProperties::captionEffect, v);
+}
+void TombolTarvex::setCaptionStyle(std::int32_t v) {
+  propertyTable().change(*this, &ButtonProperties::captionStyle, v);
+}
+void TombolTarvex::setDropDown(DropDown v) { propertyTable().change(*this, &ButtonProperties::dropDown, v); }
+void TombolTarvex::setPictureAlignment(std::int32_t v) {
+  propertyTable().change(*this, &ButtonProperties::pictureAlignment, v);
+}
+void TombolTarvex::setBackColor(gdi::OleColor v) { propertyTable().change(*this, &ButtonProperties::backColor, v); }
+void TombolTarvex::setBackColorPressed(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::backColorPressed, v);
+}
+void TombolTarvex::setBackColorHover(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::backColorHover, v);
+}
+void TombolTarvex::setBorderColor(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::borderColor, v);
+}
+void TombolTarvex::setBorderColorPressed(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::borderColorPressed, v);
+}
+void TombolTarvex::setBorderColorHover(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::borderColorHover, v);
+}
+void TombolTarvex::setForeColor(gdi::OleColor v) { propertyTable().change(*this, &ButtonProperties::foreColor, v); }
+void TombolTarvex::setForeColorPressed(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::foreColorPressed, v);
+}
+void TombolTarvex::setForeColorHover(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::foreColorHover, v);
+}
+void TombolTarvex::setEffectColor(gdi::OleColor v) {
+  propertyTable().change(*this, &ButtonProperties::effectColor, v);
+}
+void TombolTarvex::setCaption(const QString& v) { propertyTable().change(*this, &ButtonProperties::caption, v); }
+void TombolTarvex::setFocusRect(bool v) { propertyTable().change(*this, &ButtonProperties::focusRect, v); }
+void TombolTarvex::setValue(bool v) { propertyTable().change(*this, &ButtonProperties::value, v); }
+void TombolTarvex::setHandPointer(bool v) { propertyTable().change(*this, &ButtonProperties::handPointer, v); }
+void TombolTarvex::setPicture(gdi::Picture v) {
+  propertyTable().change(*this, &ButtonProperties::picture, std::move(v));
+}
+void TombolTarvex::setPictureGray(bool v) { propertyTable().change(*this, &ButtonProperties::pictureGray, v); }
 
 void TombolTarvex::setEnabled(bool v) {
   surface().setEnabled(v);

@@ -168,10 +168,6 @@ class TombolTarvex : public forms::UserControl {
  private:
   using PropertyTable = forms::ControlPropertyTable<TombolTarvex, ButtonProperties, Preset>;
   static const PropertyTable& propertyTable();
-  template <class T>
-  void change(T ButtonProperties::*field, T value) {
-    propertyTable().change(*this, field, std::move(value));
-  }
   // The steps every change takes after storing: announce, apply the row's preset, repaint.
   void applyChange(const PropertyTable::Row& row);
   void announceAndRepaint(const char* name);

@@ -28,20 +28,46 @@ void XPFrame::applyChange(const PropertyTable::Row& row) {
   repaintFrame();
 }
 
-void XPFrame::setHeaderAngle(std::int16_t degrees) { change(&FrameProperties::headerAngle, degrees); }
-void XPFrame::setBackAngle(std::int16_t degrees) { change(&FrameProperties::backAngle, degrees); }
-void XPFrame::setBackDarkColor(gdi::OleColor colour) { change(&FrameProperties::backDarkColor, colour); }
-void XPFrame::setBackLightColor(gdi::OleColor colour) { change(&FrameProperties::backLightColor, colour); }
-void XPFrame::setBorderColor(gdi::OleColor colour) { change(&FrameProperties::borderColor, colour); }
-void XPFrame::setCaption(const QString& caption) { change(&FrameProperties::caption, caption); }
-void XPFrame::setHeaderDarkColor(gdi::OleColor colour) { change(&FrameProperties::headerDarkColor, colour); }
-void XPFrame::setHeaderLightColor(gdi::OleColor colour) { change(&FrameProperties::headerLightColor, colour); }
-void XPFrame::setStyle(std::int32_t style) { change(&FrameProperties::style, style); }
-void XPFrame::setTextColor(gdi::OleColor colour) { change(&FrameProperties::textColor, colour); }
-void XPFrame::setHeaderHeight(std::int32_t pixels) { change(&FrameProperties::headerHeight, pixels); }
-void XPFrame::setHeaderFont(FontObject font) { change(&FrameProperties::headerFont, std::move(font)); }
-void XPFrame::setCaptionAlignment(std::int32_t alignment) { change(&FrameProperties::captionAlignment, alignment); }
-void XPFrame::setCurvature(std::int32_t pixels) { change(&FrameProperties::curvature, pixels); }
+void XPFrame::setHeaderAngle(std::int16_t degrees) {
+  propertyTable().change(*this, &FrameProperties::headerAngle, degrees);
+}
+void XPFrame::setBackAngle(std::int16_t degrees) {
+  propertyTable().change(*this, &FrameProperties::backAngle, degrees);
+}
+void XPFrame::setBackDarkColor(gdi::OleColor colour) {
+  propertyTable().change(*this, &FrameProperties::backDarkColor, colour);
+}
+void XPFrame::setBackLightColor(gdi::OleColor colour) {
+  propertyTable().change(*this, &FrameProperties::backLightColor, colour);
+}
+void XPFrame::setBorderColor(gdi::OleColor colour) {
+  propertyTable().change(*this, &FrameProperties::borderColor, colour);
+}
+void XPFrame::setCaption(const QString& caption) {
+  propertyTable().change(*this, &FrameProperties::caption, caption);
+}
+void XPFrame::setHeaderDarkColor(gdi::OleColor colour) {
+  propertyTable().change(*this, &FrameProperties::headerDarkColor, colour);
+}
+void XPFrame::setHeaderLightColor(gdi::OleColor colour) {
+  propertyTable().change(*this, &FrameProperties::headerLightColor, colour);
+}
+void XPFrame::setStyle(std::int32_t style) { propertyTable().change(*this, &FrameProperties::style, style); }
+void XPFrame::setTextColor(gdi::OleColor colour) {
+  propertyTable().change(*this, &FrameProperties::textColor, colour);
+}
+void XPFrame::setHeaderHeight(std::int32_t pixels) {
+  propertyTable().change(*this, &FrameProperties::headerHeight, pixels);
+}
+void XPFrame::setHeaderFont(FontObject font) {
+  propertyTable().change(*this, &FrameProperties::headerFont, std::move(font));
+}
+void XPFrame::setCaptionAlignment(std::int32_t alignment) {
+  propertyTable().change(*this, &FrameProperties::captionAlignment, alignment);
+}
+void XPFrame::setCurvature(std::int32_t pixels) {
+  propertyTable().change(*this, &FrameProperties::curvature, pixels);
+}
 
 // Setting an icon id loads the icon before announcing it, so a host is only told of
 // ids that name a usable icon (or of 0). Clearing the icon leaves the picture as it

@@ -107,10 +107,6 @@ class XPFrame : public forms::UserControl {
  private:
   using PropertyTable = forms::ControlPropertyTable<XPFrame, FrameProperties>;
   static const PropertyTable& propertyTable();
-  template <class T>
-  void change(T FrameProperties::*field, T value) {
-    propertyTable().change(*this, field, std::move(value));
-  }
   // The steps every change takes after storing: announce, then repaint.
   void applyChange(const PropertyTable::Row& row);
   void raiseMouseEvent(const char* eventName, short button, short shift, float x, float y);

@@ -58,7 +58,8 @@ void XPFrame::paintBackground() {
   forms::ControlSurface& s = surface();
   tryStep([&] {
     xpframe::drawGradient(s.hdc(), gdi::roundHalfEven(s.scaleWidth()), gdi::roundHalfEven(s.scaleHeight()),
-                          gdi::resolveColour(props_.backLightColor, kUntranslatable), gdi::resolveColour(props_.backDarkColor, kUntranslatable), float(props_.backAngle));
+                          gdi::resolveColour(props_.backLightColor, kUntranslatable),
+                          gdi::resolveColour(props_.backDarkColor, kUntranslatable), float(props_.backAngle));
   });
 }
 
@@ -67,7 +68,8 @@ void XPFrame::paintHeader() {
   gdi::DC& dc = s.hdc();
   // The band covers the top HeaderHeight rows over the full width, over the background.
   tryStep([&] {
-    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), props_.headerHeight, gdi::resolveColour(props_.headerLightColor, kUntranslatable),
+    xpframe::drawGradient(dc, gdi::roundHalfEven(s.scaleWidth()), props_.headerHeight,
+                          gdi::resolveColour(props_.headerLightColor, kUntranslatable),
                           gdi::resolveColour(props_.headerDarkColor, kUntranslatable), float(props_.headerAngle));
   });
   if (props_.headerFont) s.setFont(*props_.headerFont);

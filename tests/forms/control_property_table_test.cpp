@@ -65,10 +65,11 @@ class LampControl {
   Lamp lamp_;
 };
 
-QStringList keysOf(const forms::PropertyBag& bag) {
+// The keys a bag holds, in the order they were written.
+QString keysOf(const forms::PropertyBag& bag) {
   QStringList keys;
-  for (const auto& [key, value] : bag.entries()) keys << key;
-  return keys;
+  for (const auto& entry : bag.entries()) keys << entry.first;
+  return keys.join(u',');
 }
 
 TEST(ControlPropertyTable, AChangeTakesTheStepOfItsOwnRowOnce) {
@@ -111,12 +112,12 @@ TEST(ControlPropertyTable, WritingKeepsRowOrderAndSkipsDefaultsWhereAsked) {
   changed.setSpare(1);
   forms::PropertyBag some;
   changed.table().write(changed, some);
-  EXPECT_EQ(keysOf(some), (QStringList{"Spare", "Glow"})) << "a glow other than the tint is no default";
+  EXPECT_EQ(keysOf(some), "Spare,Glow") << "a glow other than the tint is no default";
 
   LampControl every(LampControl::Table::Writing::EveryValue);
   forms::PropertyBag all;
   every.table().write(every, all);
-  EXPECT_EQ(keysOf(all), (QStringList{"LV", "Spare", "Tint", "Glow"}));
+  EXPECT_EQ(keysOf(all), "LV,Spare,Tint,Glow");
   EXPECT_EQ(all.read("Tint", {}).typeId(), QMetaType::UInt) << "a desktop colour is kept unsigned";
   EXPECT_EQ(all.read("Glow", {}).typeId(), QMetaType::Int) << "a plain colour is kept signed";
 }
