@@ -7,11 +7,12 @@
 // the reading and writing of its bag, and the one path every change takes: store the
 // value, then the control's own step for the row (presets, announcement, repaint).
 //
-//   using Table = forms::ControlPropertyTable<XPFrame, FrameProperties, FrameChange>;
-//   static const Table table(&XPFrame::props_, &XPFrame::applyChange, Table::Writing::ChangedValues, {
-//       Table::field("HeaderAngle", &FrameProperties::headerAngle, forms::value_forms::int16()),
-//       Table::field("BackColor", &ButtonProperties::backColor, forms::value_forms::colour(), {.key = "BCOL"}),
+//   using Table = forms::ControlPropertyTable<Tombol, TombolProperties, ChangeSteps>;
+//   static const Table table(&Tombol::props_, &Tombol::applyChange, Table::Writing::EveryValue, {
+//       Table::field("BackColor", &TombolProperties::backColor, forms::value_forms::colour(),
+//                    {.key = "BCOL", .effect = {.tones = true}}),
 //   });
+//   void Tombol::setBackColor(gdi::OleColor v) { propertyTable().change(*this, &TombolProperties::backColor, v); }
 //
 // A property that the state does not hold (one kept on the surface, or with steps of
 // its own) is a row of `accessor` (the control's getter and setter) or `custom`.
