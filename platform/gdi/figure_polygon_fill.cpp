@@ -44,10 +44,17 @@ void PolygonFiller::forEachSpan(int width, int height, std::span<const PathPoint
     if (edge.lower.y > top && edge.upper.y < bottom) edges_.push_back(edge);
   }
 
+  // A curve has hundreds of edges but crosses a row with a few: the edges join the
+  // row's set as the rows reach their upper ends and leave it after their lower ends.
+  // The crossings are sorted below, so the order the set keeps does not matter.
+  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.upper.y < b.upper.y; });
+  active_.clear();
+  std::size_t next = 0;
   for (std::int64_t y = top; y < bottom; ++y) {
+    for (; next < edges_.size() && edges_[next].upper.y <= y; ++next) active_.push_back(edges_[next]);
+    std::erase_if(active_, [y](const Edge& edge) { return y >= edge.lower.y; });
     crossings_.clear();
-    for (const Edge& edge : edges_) {
-      if (y < edge.upper.y || y >= edge.lower.y) continue;
+    for (const Edge& edge : active_) {
       const __int128 dy = edge.lower.y - edge.upper.y;
       const __int128 n = __int128(edge.upper.x) * dy + __int128(edge.lower.x - edge.upper.x) * (y - edge.upper.y);
       const std::int64_t x = std::clamp(ceilDiv(n, dy), xLow, xHigh);

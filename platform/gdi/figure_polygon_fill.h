@@ -37,6 +37,7 @@ class PolygonFiller {
     int direction;
   };
   std::vector<Edge> edges_;
+  std::vector<Edge> active_;  // the edges that cross the row being cut
   std::vector<Crossing> crossings_;  // reused from row to row
 };
 
