@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/gdi/figure_ellipse_sampler.h"
 #include "platform/gdi/figure_line.h"
@@ -67,10 +68,22 @@ std::int64_t PenStroke::normalSpan(std::int64_t along, std::int64_t across) cons
   return k + 1;
 }
 
+// A dot reaches half the width from its point, a band half the width and one pixel
+// (its larger half, at most (width + 2) / 2) from its ends; a pixel more for safety.
+// Round a huge ellipse's outline the points beside a corner of the surface are
+// near it along each axis but not across the diagonal: for a step to a neighbour
+// the true distance decides, with room for the step and the band's rounding.
 bool PenStroke::farOutside(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const {
-  const std::int64_t margin = width_ + 1;
-  return std::max(x0, x1) < -margin || std::max(y0, y1) < -margin ||
-         std::min(x0, x1) > surface_.width() + margin || std::min(y0, y1) > surface_.height() + margin;
+  const std::int64_t margin = width_ / 2 + 2;
+  if (std::max(x0, x1) < -margin || std::max(y0, y1) < -margin || std::min(x0, x1) > surface_.width() + margin ||
+      std::min(y0, y1) > surface_.height() + margin)
+    return true;
+  if (std::abs(x1 - x0) > 1 || std::abs(y1 - y0) > 1) return false;
+  // Both within `margin` of the surface along each axis here, so the squares are small.
+  const std::int64_t dx = std::max<std::int64_t>({-x0, x0 - (surface_.width() - 1), 0});
+  const std::int64_t dy = std::max<std::int64_t>({-y0, y0 - (surface_.height() - 1), 0});
+  const std::int64_t reach = width_ / 2 + 4;
+  return dx * dx + dy * dy > reach * reach;
 }
 
 void PenStroke::wideDot(StrokeCoverage& coverage, PathPoint at) {

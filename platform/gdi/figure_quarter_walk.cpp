@@ -156,7 +156,7 @@ void QuarterWalk::seek(std::int64_t row, std::int64_t column) {
   // reaching the row where column c+1 first steps left.
   std::int64_t target = row;
   if (column < width_ - 1 && column < x_ - 1) target = std::max(target, firstRowSteppingLeft(column + 1, y_));
-  for (std::int64_t back = 2; target - back > y_; back *= 2)
+  for (std::int64_t back = 2; target > y_ + back; back *= 2)  // (no overflow for an unbounded target)
     if (bracket(target - back, target, row, column)) break;
   advance(row, column);
 }
