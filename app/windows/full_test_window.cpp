@@ -107,9 +107,7 @@ void FullTestWindow::switchToPathQuestion() {
 }
 
 record::ScreeningRecord FullTestWindow::keepFinishedTest() {
-  record::ScreeningRecord test = record::fullTestRecord(session_, started_, QDateTime::currentDateTime());
-  recorder_.keep(test);
-  return test;
+  return recorder_.keep(record::fullTestRecord(session_, started_, QDateTime::currentDateTime()));
 }
 
 void FullTestWindow::giveVerdictInResultWindow() {

@@ -26,6 +26,7 @@ class ResultWindow {
 
   // The test whose report the window saves; set before present().
   void setTest(const record::ScreeningRecord& test) { test_ = test; }
+  const record::ScreeningRecord& test() const { return test_; }
 
   // Fills the heading and the explanation followed by the kind's paragraph (loading
   // the window, still hidden), then shows it without an owner.

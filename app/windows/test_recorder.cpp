@@ -12,15 +12,16 @@ void TestRecorder::recordInto(std::unique_ptr<record::RecordStore> store, const 
   person_ = person;
 }
 
-void TestRecorder::keep(record::ScreeningRecord record) {
-  if (!store_) return;
+record::ScreeningRecord TestRecorder::keep(record::ScreeningRecord record) {
   record.person = person_;
+  if (!store_) return record;
   const QString error = store_->append(record);
-  if (error.isEmpty()) return;
+  if (error.isEmpty()) return record;
   std::fprintf(stderr, "tintaro: %s\n", qPrintable(error));
   runtime_.program().showMessage(
       QCoreApplication::translate("TestRecorder", "Hasil tes ini tidak dapat disimpan ke catatan.") +
       QStringLiteral("\r\n") + error);
+  return record;
 }
 
 }  // namespace tintaro::windows

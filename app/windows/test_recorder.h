@@ -23,9 +23,10 @@ class TestRecorder {
   void recordInto(std::unique_ptr<record::RecordStore> store, const QString& person);
   bool recording() const { return store_ != nullptr; }
 
-  // Keeps one completed test, in one transaction. A test that cannot be kept is
+  // Labels one completed test with the person and keeps it, in one transaction; returns
+  // the labelled test, which the report then names. A test that cannot be kept is
   // reported on standard error and in a message box, so that it is not lost unnoticed.
-  void keep(record::ScreeningRecord record);
+  record::ScreeningRecord keep(record::ScreeningRecord record);
 
  private:
   forms::Runtime& runtime_;

@@ -64,6 +64,7 @@ TEST_P(FullTestAsAViewer, NamesTheKindInTheResultAndOnRecord) {
   const auto records = openRecord(record, RecordStore::Access::Read)->readAll().records;
   ASSERT_EQ(records.size(), 1);
   EXPECT_EQ(records[0].test, QStringLiteral("full"));
+  EXPECT_EQ(records[0].person, QStringLiteral("Ani"));
   EXPECT_EQ(records[0].type, QString::fromLatin1(c.type));
   EXPECT_EQ(records[0].verdict, QStringLiteral("partial"));
   ASSERT_EQ(records[0].answers.size(), 38);
@@ -75,6 +76,8 @@ TEST_P(FullTestAsAViewer, NamesTheKindInTheResultAndOnRecord) {
     return;
   }
   ASSERT_EQ(d.visibleWindows(), QStringList({"Form8"}));
+  // The report saved from the result window names the person the record names.
+  EXPECT_EQ(d.app().result().test().person, QStringLiteral("Ani"));
   const tintaro::DeficiencyKind kind{*tintaro::record::deficiencyTypeFromKey(records[0].type),
                                      *tintaro::record::deficiencySeverityFromKey(records[0].severity)};
   EXPECT_TRUE(d.window("Form8").textBox("Text1").text().contains(tintaro::deficiencyParagraph(kind)));
