@@ -124,7 +124,12 @@ def check_focusable_names(frame):
 
 def start(program, name):
     process = subprocess.Popen([program], stdout=subprocess.DEVNULL)
-    app = wait_for(lambda: application(name), 90)
+    # A program that ended will never appear: stop waiting, so that the failure
+    # shows why (the program's own message on standard error) right away.
+    app = wait_for(lambda: application(name) or process.poll() is not None, 90)
+    if app is True:
+        print(f"FAIL: {name} ended with status {process.returncode} before it appeared", flush=True)
+        sys.exit(1)
     if app is None:
         process.kill()
         print(f"FAIL: {name} never appeared on the accessibility bus", flush=True)
