@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -98,6 +99,30 @@ TEST_P(WindowDefinitions, ScreenshotHasTheWindowsSize) {
   const QImage shot(out);
   forms::Window& w = d.window(GetParam().name);
   EXPECT_EQ(shot.size(), QSize(w.width() / 15, w.height() / 15));
+}
+
+// Every window looks exactly as its reference picture, so a change of layout, text,
+// font or drawing anywhere below shows here. After a deliberate change,
+// TINTARO_REMAKE_WINDOW_LOOKS=1 writes the pictures anew: look at them before keeping them.
+TEST_P(WindowDefinitions, LooksAsItsReferencePicture) {
+  AppDriver d;
+  const QString name = QString::fromLatin1(GetParam().name);
+  const QString shotPath = QDir::current().filePath(QStringLiteral("window_look_%1.png").arg(name));
+  ASSERT_EQ(tintaro::windows::takeScreenshot(d.runtime(), name, shotPath), QString());
+  const QImage shot = QImage(shotPath).convertToFormat(QImage::Format_RGB32);
+  const QString referencePath = QStringLiteral(TINTARO_SOURCE_DIR "/tests/app/window_looks/%1.png").arg(name);
+  if (qEnvironmentVariableIsSet("TINTARO_REMAKE_WINDOW_LOOKS")) {
+    ASSERT_TRUE(shot.save(referencePath)) << referencePath.toStdString();
+    return;
+  }
+  const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(reference.isNull()) << "no reference picture " << referencePath.toStdString();
+  ASSERT_EQ(shot.size(), reference.size());
+  int differing = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) differing += shot.pixel(x, y) != reference.pixel(x, y);
+  EXPECT_EQ(differing, 0) << "pixels differ; the window as drawn now is " << shotPath.toStdString();
+  if (differing == 0) QFile::remove(shotPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, WindowDefinitions,
