@@ -31,6 +31,10 @@ int normalisedAngle(float angleDegrees) {
   return int(a);
 }
 
+// The last row or column of an extent. The smallest int has no int before it; lines
+// from there are all off the surface, whether they start at it or one before.
+int lastOf(int extent) { return extent == std::numeric_limits<int>::min() ? extent : extent - 1; }
+
 LinePlan planLines(int width, int height, float angleDegrees) {
   const int a = normalisedAngle(angleDegrees);
   const int quadrant = a / 90;
@@ -44,13 +48,13 @@ LinePlan planLines(int width, int height, float angleDegrees) {
   if (plan.steep) {
     plan.offset = radians == 0.0f ? 0 : gdi::roundHalfEven(double(height) / slope);
     plan.lastIndex = plan.offset + width - 1;
-    plan.fixedFrom = oddQuadrant ? 0 : height - 1;
+    plan.fixedFrom = oddQuadrant ? 0 : lastOf(height);
     plan.fixedTo = plan.fixedFrom != 0 ? -1 : height;
     plan.colourDescends = quadrant == 2 || quadrant == 3;
   } else {
     plan.offset = gdi::roundHalfEven(slope * double(width));
     plan.lastIndex = plan.offset + height - 1;
-    plan.fixedFrom = oddQuadrant ? 0 : width - 1;
+    plan.fixedFrom = oddQuadrant ? 0 : lastOf(width);
     plan.fixedTo = plan.fixedFrom != 0 ? -1 : width;
     plan.colourDescends = quadrant == 1 || quadrant == 2;
   }
