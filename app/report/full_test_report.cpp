@@ -5,7 +5,7 @@
 #include "app/logic/answer_key.h"
 #include "app/logic/deficiency_kind.h"
 #include "app/logic/full_test_session.h"
-#include "app/plates/plate_store.h"
+#include "plates/store/plate_store.h"
 #include "app/record/full_test_record.h"
 #include "app/report/report_facts.h"
 

@@ -8,7 +8,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "app/plates/app_pictures.h"
+#include "plates/store/app_pictures.h"
 
 namespace tintaro::report {
 

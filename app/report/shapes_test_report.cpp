@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "app/logic/shape_test_session.h"
-#include "app/plates/plate_store.h"
+#include "plates/store/plate_store.h"
 #include "app/record/shapes_test_record.h"
 #include "app/report/report_facts.h"
 

@@ -1,7 +1,7 @@
 #include "app/windows/program_pictures.h"
 
-#include "app/plates/app_pictures.h"
-#include "app/plates/plate_store.h"
+#include "plates/store/app_pictures.h"
+#include "plates/store/plate_store.h"
 
 namespace tintaro::windows {
 

@@ -3,7 +3,7 @@
 #include "app/windows/frame_caption.h"
 #include "app/windows/keyboard.h"
 #include "app/windows/navigation.h"
-#include "app/windows/picture_catalogue.h"
+#include "app/windows/picture_catalogue_window.h"
 #include "app/windows/screen_reader_names.h"
 #include "app/windows/window_names.h"
 #include "platform/forms/controls/image_control.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/logic/maker_texts.h"
-#include "app/plates/app_pictures.h"
+#include "plates/store/app_pictures.h"
 #include "app/windows/definition_translation.h"
 #include "app/windows/program_pictures.h"
 #include "app/windows/window_names.h"

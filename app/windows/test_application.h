@@ -9,7 +9,7 @@
 #include "app/windows/information_windows.h"
 #include "app/windows/keyboard.h"
 #include "app/windows/main_menu.h"
-#include "app/windows/picture_catalogue.h"
+#include "app/windows/picture_catalogue_window.h"
 #include "app/windows/result_window.h"
 #include "app/windows/screen_reader_names.h"
 #include "app/windows/shapes_test_window.h"

@@ -1,9 +1,9 @@
 // How much the pictures cost: drawing them all at build time, and decoding a
 // plate on its first request at run time.
 
-#include "embedded_pictures.h"
-#include "jpeg_decoder.h"
-#include "plate_store.h"
+#include "plates/store/embedded_pictures.h"
+#include "plates/store/jpeg_decoder.h"
+#include "plates/store/plate_store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Start-up and memory of the program beside the same main menu built from stock Qt
 // widgets (the anchor) and an empty Qt Widgets window of the menu's size, all started
-// the same way as separate processes on the platform QT_QPA_PLATFORM names (run.sh
+// the same way as separate processes on the platform QT_QPA_PLATFORM names (run_startup_bench.sh
 // beside this file runs it off-screen and on an X server). Each run measures the wall
 // time from starting the process to its first painted frame, the process's CPU time
 // and its peak resident memory; another kind of run times the click on the full-test

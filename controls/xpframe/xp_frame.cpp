@@ -1,6 +1,6 @@
 #include "controls/xpframe/xp_frame.h"
 
-#include "controls/xpframe/gradient.h"
+#include "controls/xpframe/xpframe_gradient.h"
 
 namespace xpframe {
 

@@ -76,7 +76,7 @@ class XPFrame : public forms::UserControl {
   const IconSurface& icon() const { return icon_; }
 
   // --- drawing --------------------------------------------------------------------
-  // Fills (0, 0)-(width, height) of `dc` with a gradient (see gradient.h); raises
+  // Fills (0, 0)-(width, height) of `dc` with a gradient (see xpframe_gradient.h); raises
   // GradientError when the gradient has no colour steps.
   void drawGradient(gdi::DC& dc, int width, int height, gdi::ColorRef colour1, gdi::ColorRef colour2,
                     float angleDegrees);

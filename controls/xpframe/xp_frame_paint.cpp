@@ -2,7 +2,7 @@
 // with caption and icon, and the rounded border that also becomes the window shape.
 #include <exception>
 
-#include "controls/xpframe/gradient.h"
+#include "controls/xpframe/xpframe_gradient.h"
 #include "controls/xpframe/xp_frame.h"
 #include "platform/gdi/rounding.h"
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "app/logic/full_test_verdict.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 
 using app_test::AppDriver;
 

@@ -1,4 +1,4 @@
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 
 #include <QCoreApplication>
 #include <QTest>

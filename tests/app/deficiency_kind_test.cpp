@@ -12,7 +12,7 @@
 
 #include "app/logic/deficiency_kind.h"
 #include "app/logic/full_test_session.h"
-#include "logic_printers.h"
+#include "tests/app/logic_printers.h"
 #include "tests/support/case_name.h"
 
 using tintaro::DeficiencyKind;

@@ -12,9 +12,9 @@
 
 #include "app/logic/full_test_result_text.h"
 #include "app/logic/full_test_verdict.h"
-#include "app/plates/plate_store.h"
-#include "app_driver.h"
-#include "logic_printers.h"
+#include "plates/store/plate_store.h"
+#include "tests/app/app_driver.h"
+#include "tests/app/logic_printers.h"
 #include "tests/support/case_name.h"
 
 using app_test::AppDriver;

@@ -12,7 +12,7 @@
 #include "app/logic/deficiency_kind.h"
 #include "app/record/full_test_record.h"
 #include "app/record/record_store.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "tests/support/case_name.h"
 
 using app_test::AppDriver;

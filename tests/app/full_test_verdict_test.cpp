@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "app/logic/full_test_verdict.h"
-#include "logic_printers.h"
+#include "tests/app/logic_printers.h"
 #include "tests/support/case_name.h"
 
 using tintaro::FullTestVerdict;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/logic/full_test_verdict.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 
 using app_test::AppDriver;

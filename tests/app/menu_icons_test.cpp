@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 
 using app_test::AppDriver;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/logic/maker_texts.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "tests/support/case_name.h"
 
 using app_test::AppDriver;

@@ -22,7 +22,7 @@
 #include "app/windows/full_test_window.h"
 #include "app/windows/shapes_test_window.h"
 #include "app/windows/short_test_window.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "platform/forms/hosting/user_control_host.h"
 
 using app_test::AppDriver;

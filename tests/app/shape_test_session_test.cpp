@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/logic/shape_test_session.h"
-#include "logic_printers.h"
+#include "tests/app/logic_printers.h"
 #include "tests/support/case_name.h"
 
 using tintaro::ShapeAnswer;

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 
 #include "app/logic/shape_test_session.h"
-#include "app/plates/plate_store.h"
+#include "plates/store/plate_store.h"
 #include "app/record/record_store.h"
 #include "app/record/shapes_test_record.h"
-#include "app_driver.h"
-#include "logic_printers.h"
+#include "tests/app/app_driver.h"
+#include "tests/app/logic_printers.h"
 #include "tests/support/case_name.h"
 
 using app_test::AppDriver;

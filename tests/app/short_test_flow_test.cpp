@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/logic/short_test_viewer.h"
-#include "app/plates/plate_store.h"
-#include "app_driver.h"
+#include "plates/store/plate_store.h"
+#include "tests/app/app_driver.h"
 
 using app_test::AppDriver;
 using tintaro::ShortTestViewer;

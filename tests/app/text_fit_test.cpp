@@ -19,7 +19,7 @@
 #include "app/logic/short_test_viewer.h"
 #include "app/windows/frame_caption.h"
 #include "app/windows/translation.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
 #include "platform/forms/controls/label.h"

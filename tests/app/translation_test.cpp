@@ -11,7 +11,7 @@
 #include "app/logic/language.h"
 #include "app/logic/short_test_viewer.h"
 #include "app/windows/definition_translation.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 
 using app_test::AppDriver;

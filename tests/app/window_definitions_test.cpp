@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/windows/screenshot.h"
-#include "app_driver.h"
+#include "tests/app/app_driver.h"
 #include "controls/tombol_tarvex/tombol_tarvex.h"
 #include "controls/xpframe/xp_frame.h"
 

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "platform/forms/usercontrol/control_surface.h"
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 inline void PrintTo(const QRect& r, std::ostream* os) {
   *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";

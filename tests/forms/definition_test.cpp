@@ -6,7 +6,7 @@
 
 #include "platform/forms/forms.h"
 #include "tests/support/qt_printers.h"
-#include "recording_control.h"
+#include "tests/forms/recording_control.h"
 
 namespace {
 

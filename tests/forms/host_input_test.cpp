@@ -17,7 +17,7 @@
 #include "platform/forms/input/drag_and_drop.h"
 #include "platform/forms/forms.h"
 #include "tests/support/qt_printers.h"
-#include "recording_control.h"
+#include "tests/forms/recording_control.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "recording_control.h"
+#include "tests/forms/recording_control.h"
 
 #include <QMimeData>
 

@@ -22,7 +22,7 @@
 #include <climits>
 
 #include "platform/forms/forms.h"
-#include "recording_control.h"
+#include "tests/forms/recording_control.h"
 #include "tests/support/qt_printers.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // CIEDE2000, the sRGB to CIELAB conversion and the vision simulations that the
 // plates are designed and checked with.
 
-#include "ciede2000.h"
-#include "colour_space.h"
-#include "vision.h"
+#include "plates/colour/ciede2000.h"
+#include "plates/colour/colour_space.h"
+#include "plates/colour/vision.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The rules that decide whether a viewer sees a figure part, on made-up dots:
 // a ground field of known spread and figures moved from it by set amounts.
 
-#include "figure_check.h"
+#include "plates/check/figure_check.h"
 
-#include "ciede2000.h"
+#include "plates/colour/ciede2000.h"
 
 #include <gtest/gtest.h>
 

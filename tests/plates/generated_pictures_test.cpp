@@ -1,9 +1,9 @@
 // The pictures drawn at build time: their files, their masks, what the index
 // says each viewer should see, and whether the decoded pictures bear that out.
 
-#include "figure_check.h"
-#include "jpeg_format.h"
-#include "picture_index.h"
+#include "plates/check/figure_check.h"
+#include "plates/check/jpeg_format.h"
+#include "plates/check/picture_index.h"
 #include "tests/support/case_name.h"
 
 #include <QImage>

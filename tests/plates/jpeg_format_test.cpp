@@ -1,6 +1,6 @@
 // Reading the facts a JPEG's header states, and the rules the pictures must meet.
 
-#include "jpeg_format.h"
+#include "plates/check/jpeg_format.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The catalogue the windows read their pictures from.
 
-#include "app_pictures.h"
-#include "embedded_pictures.h"
-#include "jpeg_decoder.h"
-#include "plate_store.h"
+#include "plates/store/app_pictures.h"
+#include "plates/store/embedded_pictures.h"
+#include "plates/store/jpeg_decoder.h"
+#include "plates/store/plate_store.h"
 #include "tests/support/case_name.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "app/logic/answer_key.h"
 #include "app/logic/deficiency_kind.h"
-#include "picture_index.h"
+#include "plates/check/picture_index.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "button_site.h"
+#include "tests/tombol/button_site.h"
 #include "controls/tombol/tombol.h"
 
 using tombol::Tombol;

@@ -1,6 +1,6 @@
 // Every drawing type in every look against the reference GDI, with an empty caption
 // and no picture. The scripts in looks/ are written from the drawing recipes by
-// looks/make_scripts.py, not from this module; looks/cases.txt lists the cases.
+// looks/make_look_scripts.py, not from this module; looks/look_cases.txt lists the cases.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ void PrintTo(const LookCase& c, std::ostream* os) {
 
 std::vector<LookCase> loadCases() {
   std::vector<LookCase> cases;
-  QFile file(kFolder + QStringLiteral("cases.txt"));
+  QFile file(kFolder + QStringLiteral("look_cases.txt"));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return cases;
   QTextStream in(&file);
   while (!in.atEnd()) {

@@ -2,8 +2,8 @@
 // drawing distinguishes, for all twelve outlines at several sizes (the rectangles at
 // two, the square shapes at 25, 26, 27 and 49 pixels and grown from 97 x 25), plus
 // the background schemes and the drop-down marks. The cases and pictures come from
-// outlines/make_scripts.py, which derives the GDI calls from the drawing rules on its
-// own; outlines/cases.txt lists them.
+// outlines/make_outline_scripts.py, which derives the GDI calls from the drawing rules on its
+// own; outlines/outline_cases.txt lists them.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "recording_site.h"
+#include "tests/tombol_tarvex/tombol_tarvex_recording_site.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/reference_picture.h"
 
@@ -47,7 +47,7 @@ std::map<RegionKey, std::string> g_regions;
 
 void loadCases() {
   if (!g_cases.empty()) return;
-  QFile file(kFolder + QStringLiteral("cases.txt"));
+  QFile file(kFolder + QStringLiteral("outline_cases.txt"));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   QTextStream in(&file);
   while (!in.atEnd()) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/tombol_tarvex/tombol_tarvex.h"
-#include "recording_site.h"
+#include "tests/tombol_tarvex/tombol_tarvex_recording_site.h"
 #include "tests/support/case_name.h"
 #include "tests/support/picture_difference.h"
 

@@ -4,7 +4,7 @@
 
 #include "controls/xpframe/xp_frame.h"
 #include "platform/forms/definition/property_bag.h"
-#include "reference_picture.h"
+#include "tests/xpframe/xpframe_reference_picture.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/qt_printers.h"
 

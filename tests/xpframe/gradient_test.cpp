@@ -2,8 +2,8 @@
 // renderer, in every direction and on strips one pixel wide or high.
 #include <gtest/gtest.h>
 
-#include "controls/xpframe/gradient.h"
-#include "reference_picture.h"
+#include "controls/xpframe/xpframe_gradient.h"
+#include "tests/xpframe/xpframe_reference_picture.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/qt_printers.h"
 

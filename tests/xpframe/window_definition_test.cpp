@@ -5,7 +5,7 @@
 
 #include "controls/xpframe/xp_frame.h"
 #include "platform/forms/forms.h"
-#include "reference_picture.h"
+#include "tests/xpframe/xpframe_reference_picture.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/qt_printers.h"
 

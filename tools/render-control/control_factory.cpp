@@ -1,4 +1,4 @@
-#include "control_factory.h"
+#include "tools/render-control/control_factory.h"
 
 #include <functional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "window_texts.h"
+#include "tools/window-texts/window_texts.h"
 
 #include "app/windows/window_text_context.h"
 #include "platform/forms/definition/definition.h"
