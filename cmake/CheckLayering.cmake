@@ -5,13 +5,21 @@
 #
 #   platform/gdi < platform/resources < platform/forms < controls/<each> < app
 #
-# Each control stands on the platform alone (no control includes another); in app,
-# logic/ stands on nothing (it is the widget-free test logic), plates/ on the
-# drawing layer and the generated pictures (assets/), record/ (the screening record)
-# on logic/, report/ (the printable report) on logic/, plates/ and record/, windows/
-# on everything below it. Tools, tests, benchmarks and fuzz targets sit on top; only tests include
-# tools, and nothing includes tests, benchmarks or fuzz targets. Includes that name
-# no layer folder ("button_site.h", <QImage>) are the file's own business.
+# Each control stands on the platform alone (no control includes another). The plate
+# pipeline in plates/ stands apart from the platform: colour/ (colour science) on
+# nothing, generator/ on colour/, embed/ on nothing, store/ (the pictures the program
+# carries) on the drawing layer, check/ (the picture checker) on colour/ and store/.
+# In app, logic/ stands on nothing (it is the widget-free test logic), record/ (the
+# screening record) on logic/, report/ (the printable report) on logic/, record/ and
+# the plate store, windows/ on everything below it; of the plate pipeline the program
+# uses the store alone, and nothing in plates/ reaches the program. Tools, tests,
+# benchmarks and fuzz targets sit on top; only tests include tools, and nothing
+# includes tests, benchmarks or fuzz targets.
+#
+# Includes are written from the root of the tree ("platform/gdi/dc.h"), so that a
+# name says where the file lies: an include that names a file beside the including
+# one without its folder ("dc.h") is a violation too. Other includes that name no
+# layer folder (<QImage>, a generated header) are the file's own business.
 #
 # Inside platform/forms the sub-folders stand in the order of kFormsOrder, from the
 # bottom up: a file includes forms headers of its own sub-folder and of those before
@@ -25,12 +33,12 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake")
 endif()
 
-set(kLayerFolders "^(platform|controls|app|assets|tools|tests|bench|fuzz)/")
+set(kLayerFolders "^(platform|controls|plates|app|tools|tests|bench|fuzz)/")
 set(kFormsOrder definition usercontrol input program controls hosting window runtime)
 
 # The layer a file (path relative to the tree) belongs to.
 function(layer_of path out)
-  if(path MATCHES "^(platform|controls|app)/([^/]+)/")
+  if(path MATCHES "^(platform|controls|plates|app)/([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" PARENT_SCOPE)
   elseif(path MATCHES "^([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -41,7 +49,7 @@ endfunction()
 
 # What the headers a layer may include look like, as a regular expression.
 function(allowed_for layer out)
-  set(below "platform/|controls/|app/|assets/")
+  set(below "platform/|controls/|plates/|app/")
   if(layer STREQUAL "platform/gdi")
     set(allowed "^platform/gdi/")
   elseif(layer STREQUAL "platform/resources")
@@ -52,18 +60,24 @@ function(allowed_for layer out)
     set(allowed "^(platform/gdi/|${layer}/)")
   elseif(layer MATCHES "^controls/")
     set(allowed "^(platform/|${layer}/)")
-  elseif(layer STREQUAL "assets")
-    set(allowed "^(platform/gdi/|assets/)")
+  elseif(layer STREQUAL "plates/colour")
+    set(allowed "^plates/colour/")
+  elseif(layer STREQUAL "plates/generator")
+    set(allowed "^plates/(colour|generator)/")
+  elseif(layer STREQUAL "plates/embed")
+    set(allowed "^plates/embed/")
+  elseif(layer STREQUAL "plates/store")
+    set(allowed "^(platform/gdi/|plates/store/)")
+  elseif(layer STREQUAL "plates/check")
+    set(allowed "^plates/(colour|store|check)/")
   elseif(layer STREQUAL "app/logic")
     set(allowed "^app/logic/")
   elseif(layer STREQUAL "app/record")
     set(allowed "^app/(logic|record)/")
   elseif(layer STREQUAL "app/report")
-    set(allowed "^(platform/gdi/|assets/|app/(logic|plates|record|report)/)")
-  elseif(layer STREQUAL "plates/store")
-    set(allowed "^(platform/gdi/|assets/|plates/store/)")
+    set(allowed "^(platform/gdi/|plates/store/|app/(logic|record|report)/)")
   elseif(layer MATCHES "^app/" OR layer STREQUAL "app")
-    set(allowed "^(platform/|controls/|assets/|app/)")
+    set(allowed "^(platform/|controls/|plates/store/|app/)")
   elseif(layer STREQUAL "tools")
     set(allowed "^(${below}|tools/)")
   elseif(layer STREQUAL "tests")
@@ -113,7 +127,8 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc)
 set(violations 0)
 foreach(file IN LISTS sources)
-  if(NOT file MATCHES "${kLayerFolders}")
+  # The check's own example tree breaks the rules on purpose.
+  if(NOT file MATCHES "${kLayerFolders}" OR file MATCHES "^tests/layering/example/")
     continue()
   endif()
   layer_of("${file}" layer)
@@ -127,6 +142,11 @@ foreach(file IN LISTS sources)
     endif()
     set(header "${CMAKE_MATCH_1}")
     if(NOT header MATCHES "${kLayerFolders}")
+      get_filename_component(folder "${file}" DIRECTORY)
+      if(EXISTS "${SOURCE_DIR}/${folder}/${header}")
+        message("${file}:${number}: includes ${header} (write it from the root: ${folder}/${header})")
+        math(EXPR violations "${violations} + 1")
+      endif()
       continue()
     endif()
     if(allowed STREQUAL "" OR NOT header MATCHES "${allowed}")
