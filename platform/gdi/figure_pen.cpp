@@ -143,8 +143,12 @@ void PenStroke::wideSegment(StrokeCoverage& coverage, PathPoint from, PathPoint 
                                        {to.x + b.x, to.y + b.y},
                                        {from.x + b.x, from.y + b.y}}};
   if (BandMemo::keeps(dx, dy)) {
-    for (const BandMemo::Row& row : bands_.rowsOf(dx, dy, from, band, filler_))
-      coverage.paint(from.y + row.y, from.x + row.left, from.x + row.right);
+    // Only the band's rows on the surface (they run top to bottom): a wide pen's
+    // band has thousands of rows, a small surface a handful.
+    const std::vector<BandMemo::Row>& rows = bands_.rowsOf(dx, dy, from, band, filler_);
+    auto row = std::partition_point(rows.begin(), rows.end(), [&](const BandMemo::Row& r) { return from.y + r.y < 0; });
+    for (; row != rows.end() && from.y + row->y < surface_.height(); ++row)
+      coverage.paint(from.y + row->y, from.x + row->left, from.x + row->right);
     return;
   }
   filler_.forEachSpan(surface_.width(), surface_.height(), band, FillMode::Alternate,
