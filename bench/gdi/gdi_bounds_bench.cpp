@@ -114,6 +114,9 @@ const std::vector<Case>& cases() {
        [](gdi::DC& dc, int w, int h) { withPen(dc, kMax).ellipse(0, 0, w, h); }},
       {"EllipseWidePenFar", [](gdi::DC& dc, int, int) { withPen(dc, 1 << 14).ellipse(-1000000, -30000, 1000000, -9000); },
        [](gdi::DC& dc, int w, int h) { withPen(dc, 1 << 14).ellipse(0, 0, w, h); }},
+      {"EllipseWidestPenAround",  // a traced outline round the surface, just within the pen's reach
+       [](gdi::DC& dc, int w, int h) { withPen(dc, kMax).ellipse(w / 2 - 8226, h / 2 - 8226, w / 2 + 8227, h / 2 + 8227); },
+       [](gdi::DC& dc, int w, int h) { withPen(dc, kMax).ellipse(0, 0, w, h); }},
       {"EllipseFilled", [](gdi::DC& dc, int, int) { withBrush(withPen(dc, 3)).ellipse(-30000, -30000, 30000, 30000); },
        [](gdi::DC& dc, int w, int h) { withBrush(withPen(dc, 3)).ellipse(0, 0, w, h); }},
       {"Arc", [](gdi::DC& dc, int, int) { withPen(dc, 5).arc(kMin, kMin, kMax, 8, kMax, 0, kMin, 0); },
