@@ -8,6 +8,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/figure_clipped_outline.h"
+#include "platform/gdi/figure_ellipse_sampler.h"
 #include "platform/gdi/figure_outline.h"
 #include "platform/gdi/figure_path.h"
 #include "platform/gdi/figure_pen.h"
@@ -24,6 +25,15 @@ namespace {
 // unfinished where it crosses the surface.
 figure::Box window(const Surface& surface, const Pen& pen) {
   const std::int64_t margin = std::int64_t(std::clamp(pen.width, 1, figure::kMaxPenWidth)) + 2;
+  return {-margin, -margin, surface.width() + margin, surface.height() + margin};
+}
+
+// The area a traced outline keeps of itself: what its pen can reach from outside
+// the surface (half its width, a pixel of a band's rounding, and one to spare),
+// never under the three pixels round the surface that the clipped outline needs.
+// The widest pen round a small surface keeps its reach, not twice that.
+figure::Box reach(const Surface& surface, const Pen& pen) {
+  const std::int64_t margin = std::int64_t(std::clamp(pen.width, 1, figure::kMaxPenWidth)) / 2 + 3;
   return {-margin, -margin, surface.width() + margin, surface.height() + margin};
 }
 
@@ -62,8 +72,10 @@ void fillAndStroke(Surface& surface, const Pen& pen, const Brush& brush, const f
 void roundedFigure(Surface& surface, const Pen& pen, const Brush& brush, const figure::Box& box,
                    std::int64_t ellipseWidth, std::int64_t ellipseHeight) {
   thread_local figure::Outline outline;  // kept for the capacity of its paths
-  figure::roundRectOutline(box, ellipseWidth, ellipseHeight, window(surface, pen), surface.width(), surface.height(),
-                           outline);
+  const bool sampled = figure::cornerExtent(ellipseWidth, box.width()) > figure::kTraceLimit ||
+                       figure::cornerExtent(ellipseHeight, box.height()) > figure::kTraceLimit;
+  const figure::Box area = sampled ? window(surface, pen) : reach(surface, pen);
+  figure::roundRectOutline(box, ellipseWidth, ellipseHeight, area, surface.width(), surface.height(), outline);
   fillAndStroke(surface, pen, brush, outline);
 }
 
