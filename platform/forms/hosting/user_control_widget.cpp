@@ -105,6 +105,10 @@ bool UserControlWidget::event(QEvent* e) {
 // or the whole widget when the see-through holes changed with them.
 void UserControlWidget::showChanges() {
   const bool holesChanged = updateSeeThrough();
+  // A hidden widget has nothing on the screen to bring up to date, and every paint
+  // brings the part it paints up to date itself; so a window that sets its controls'
+  // properties while it loads converts each control's picture once, on its first paint.
+  if (!isVisible()) return;
   const QRect changed = host->control().surface().updateShownImage();
   if (holesChanged)
     update();
