@@ -92,12 +92,12 @@ void PenStroke::wideDot(StrokeCoverage& coverage, PathPoint at) {
     coverage.paintBox(at.x - 1, at.y - 1, at.x + 1, at.y + 1);
     return;
   }
-  // Only the dot's rows that land on the surface: a wide pen's dot has thousands
-  // of rows, a small surface a handful.
+  // Only the dot's rows that land on the surface's open rows: a wide pen's dot has
+  // thousands of rows, a small surface a handful.
   const std::int64_t top = at.y - width_ / 2;
   const std::int64_t rows = std::int64_t(dot_->rows.size());
-  const std::int64_t first = std::max<std::int64_t>(0, -top);
-  const std::int64_t last = std::min<std::int64_t>(rows, std::int64_t(surface_.height()) - top);
+  const std::int64_t first = std::max<std::int64_t>(0, coverage.openBegin() - top);
+  const std::int64_t last = std::min<std::int64_t>(rows, coverage.openEnd() - top);
   const PenDot::Row* dot = dot_->rows.data();
   for (std::int64_t i = first; i < last; ++i) {
     coverage.paint(top + i, at.x + dot[i].left, at.x + dot[i].right);
@@ -143,11 +143,12 @@ void PenStroke::wideSegment(StrokeCoverage& coverage, PathPoint from, PathPoint 
                                        {to.x + b.x, to.y + b.y},
                                        {from.x + b.x, from.y + b.y}}};
   if (BandMemo::keeps(dx, dy)) {
-    // Only the band's rows on the surface (they run top to bottom): a wide pen's
-    // band has thousands of rows, a small surface a handful.
+    // Only the band's rows that may still change (they run top to bottom): a wide
+    // pen's band has thousands of rows, a small surface a handful.
     const std::vector<BandMemo::Row>& rows = bands_.rowsOf(dx, dy, from, band, filler_);
-    auto row = std::partition_point(rows.begin(), rows.end(), [&](const BandMemo::Row& r) { return from.y + r.y < 0; });
-    for (; row != rows.end() && from.y + row->y < surface_.height(); ++row)
+    auto row = std::partition_point(rows.begin(), rows.end(),
+                                    [&](const BandMemo::Row& r) { return from.y + r.y < coverage.openBegin(); });
+    for (; row != rows.end() && from.y + row->y < coverage.openEnd(); ++row)
       coverage.paint(from.y + row->y, from.x + row->left, from.x + row->right);
     return;
   }
