@@ -112,10 +112,7 @@ QString missingFonts() {
 int main(int argc, char** argv) {
   // Choose the off-screen platform before Qt starts when no window will be shown.
   const bool offscreen = needsNoDisplay(argc, argv);
-  if (offscreen) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
-  }
+  if (offscreen) forms::useOffscreenPlatform();
   // Said before any translation can be loaded, so in the language of --help.
   forms::installQtMessageFilter(offscreen,
                                 "tintaro: no display to show the windows on (DISPLAY or WAYLAND_DISPLAY is not set or "

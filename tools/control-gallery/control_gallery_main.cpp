@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     if (QByteArray(argv[i]).startsWith("--screenshot") || QByteArray(argv[i]) == "--help" ||
         QByteArray(argv[i]) == "-h") {
       offscreen = true;
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+      forms::useOffscreenPlatform();
     }
   forms::installQtMessageFilter(offscreen,
                                 "control-gallery: no display to show the window on (DISPLAY or WAYLAND_DISPLAY is not "

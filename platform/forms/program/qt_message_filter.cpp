@@ -38,6 +38,11 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
+void useOffscreenPlatform() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+}
+
 void installQtMessageFilter(bool offscreen, const char* noDisplayLine) {
   offscreenRun = offscreen;
   noDisplay = noDisplayLine;

@@ -5,6 +5,11 @@
 
 namespace forms {
 
+// A run that shows no window draws on Qt's off-screen platform, at 96 dots per inch
+// unless the environment says otherwise, so its pictures do not depend on a display.
+// Call before the application object is made.
+void useOffscreenPlatform();
+
 // Installs the filter; call before the application object is made. With `offscreen`
 // Qt's notices (debug, info, warning) are dropped for the whole run, otherwise only
 // the platform's while the application starts. When Qt cannot start a platform,
